@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+
+// Lo strato di console: pulire lo schermo, leggere un tasto, leggere un numero.
+// Testi e numeri si scrivono su std::cout, i numeri si leggono da std::cin.
+namespace console {
+
+// L'input è finito (fine del file, terminale chiuso): il programma termina
+// come se si fosse premuto "e".
+struct FineInput {};
+
+// Se l'uscita è un terminale, lo pulisce e porta il cursore in alto a sinistra;
+// altrimenti non scrive nulla.
+void pulisci();
+
+// Legge un tasto. Da un terminale: senza eco e senza attendere Invio, senza
+// toccare il testo già battuto per i numeri; un tasto che manda più byte conta
+// una volta. Da un file o una pipe: il prossimo byte che non sia un a capo.
+char leggiTasto();
+
+// Scrive la richiesta e legge un numero. Il numero deve finire a uno spazio, a
+// un a capo o alla fine dell'input; altrimenti il resto della riga è scartato,
+// l'errore è detto e la richiesta ripetuta.
+long double leggiNumero(std::string_view richiesta);
+
+// Per la durata del programma: se l'ingresso è un terminale, i tasti si leggono
+// da lì e il terminale è rimesso com'era anche quando un segnale interrompe o
+// sospende il programma. Senza una Sessione la console lavora solo sui flussi.
+class Sessione {
+public:
+    Sessione();
+    ~Sessione();
+    Sessione(const Sessione&) = delete;
+    Sessione& operator=(const Sessione&) = delete;
+    Sessione(Sessione&&) = delete;
+    Sessione& operator=(Sessione&&) = delete;
+};
+
+}  // namespace console

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <iostream>
+
+#include "shapes/forma.h"
+#include "shapes/misure.h"
+
+// Il perimetro del cerchio è la circonferenza, e così lo stampa.
+class Cerchio final : public Forma {
+public:
+    explicit Cerchio(long double raggio) : raggio{raggio} {
+        calcolaArea();
+        calcolaPerimetro();
+    }
+
+    void stampa() const override {
+        std::cout << "\n\traggio = " << raggio
+                  << "\n\tarea = " << area
+                  << "\n\tcirconferenza = " << perimetro << std::endl;
+    }
+
+    void setDati() override {
+        raggio = leggiMisura("\tInserisci il raggio : ");
+        calcolaArea();
+        calcolaPerimetro();
+    }
+
+    void calcolaArea() override { area = (piGreco * raggio) * raggio; }
+
+    // 2πr, con il raddoppio fatto per somma.
+    void calcolaPerimetro() override { perimetro = (piGreco + piGreco) * raggio; }
+
+private:
+    long double raggio;
+    // 3.14 in doppia precisione, esteso senza cambiarne il valore (non 3.14L).
+    long double piGreco = 3.14;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <limits>
+
+// Tutte le misure sono reali estesi: il formato x87 a 80 bit, con significando di 64 bit.
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "forme richiede long double nel formato esteso x87 (significando di 64 bit)");
+
+// La forma astratta. Ogni forma ha un'area e un perimetro e sa calcolarli,
+// stamparli e chiedere all'utente le proprie misure.
+class Forma {
+public:
+    virtual ~Forma() = default;
+
+    // Scrive le misure della forma, l'area e il perimetro.
+    virtual void stampa() const = 0;
+    // Chiede le misure all'utente, le legge e ricalcola area e perimetro.
+    virtual void setDati() = 0;
+    // Calcola l'area dalle misure e la memorizza.
+    virtual void calcolaArea() = 0;
+    // Calcola il perimetro dalle misure e lo memorizza.
+    virtual void calcolaPerimetro() = 0;
+
+    long double getArea() const { return area; }
+    long double getPerimetro() const { return perimetro; }
+
+protected:
+    Forma() = default;
+    // Le forme si usano attraverso puntatori a Forma: niente copie, che taglierebbero l'oggetto.
+    Forma(const Forma&) = delete;
+    Forma& operator=(const Forma&) = delete;
+    Forma(Forma&&) = delete;
+    Forma& operator=(Forma&&) = delete;
+
+    long double area = 0;
+    long double perimetro = 0;
+};

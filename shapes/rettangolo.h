@@ -1,0 +1,37 @@
+#pragma once
+
+#include <iostream>
+
+#include "shapes/forma.h"
+#include "shapes/misure.h"
+
+class Rettangolo final : public Forma {
+public:
+    Rettangolo(long double base, long double altezza) : base{base}, altezza{altezza} {
+        calcolaArea();
+        calcolaPerimetro();
+    }
+
+    void stampa() const override {
+        std::cout << "\n\tbase = " << base
+                  << "\n\taltezza = " << altezza
+                  << "\n\tarea = " << area
+                  << "\n\tperimetro = " << perimetro << std::endl;
+    }
+
+    void setDati() override {
+        base = leggiMisura("inserisci la base : ");
+        altezza = leggiMisura("inserisci l'altezza : ");
+        calcolaArea();
+        calcolaPerimetro();
+    }
+
+    void calcolaArea() override { area = base * altezza; }
+
+    // Due volte la base più due volte l'altezza, ciascuna raddoppiata per somma.
+    void calcolaPerimetro() override { perimetro = (base + base) + (altezza + altezza); }
+
+private:
+    long double base;
+    long double altezza;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <iostream>
+
+#include "shapes/forma.h"
+#include "shapes/misure.h"
+
+// Il rombo dato dal lato e dall'altezza (la distanza fra due lati opposti).
+class Rombo final : public Forma {
+public:
+    Rombo(long double lato, long double altezza) : lato{lato}, altezza{altezza} {
+        calcolaPerimetro();
+        calcolaArea();
+    }
+
+    void stampa() const override {
+        std::cout << "\n\tlato = " << lato
+                  << "\n\taltezza = " << altezza
+                  << "\n\tarea = " << area
+                  << "\n\tperimetro = " << perimetro << std::endl;
+    }
+
+    void setDati() override {
+        lato = leggiMisura("inserisci il lato : ");
+        altezza = leggiAltezzaRombo("inserisci l'altezza : ", lato);
+        calcolaArea();
+        calcolaPerimetro();
+    }
+
+    void calcolaArea() override { area = lato * altezza; }
+
+    void calcolaPerimetro() override { perimetro = lato * 4; }
+
+private:
+    long double lato;
+    long double altezza;
+};

@@ -1,0 +1,104 @@
+// Lettura dei numeri e dei tasti da un flusso (file o pipe).
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "tests/flussi.h"
+
+namespace {
+
+constexpr const char* richiesta = "\tInserisci il lato : ";
+constexpr const char* rifiuto =
+    "\tValore non valido: scrivi un numero, con il punto come separatore decimale.\n";
+
+struct CasoNumero {
+    const char* nome;
+    const char* ingresso;
+    long double numero;
+    int rifiuti;            // quante volte la richiesta è ripetuta
+    const char* nonLetto;   // ciò che resta per la lettura seguente
+};
+
+class LetturaNumero : public testing::TestWithParam<CasoNumero> {};
+
+TEST_P(LetturaNumero, AccettaORifiuta) {
+    const CasoNumero& caso = GetParam();
+    Flussi flussi{caso.ingresso};
+    EXPECT_EQ(console::leggiNumero(richiesta), caso.numero);
+    std::string atteso = richiesta;
+    for (int i = 0; i < caso.rifiuti; ++i) {
+        atteso += std::string{rifiuto} + richiesta;
+    }
+    EXPECT_EQ(flussi.scritto(), atteso);
+    EXPECT_EQ(flussi.nonLetto(), caso.nonLetto);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Console, LetturaNumero,
+    testing::Values(
+        CasoNumero{"Intero", "5\n", 5, 0, "\n"},
+        CasoNumero{"Decimale", "2.5\n", 2.5L, 0, "\n"},
+        CasoNumero{"Esponente", "1.5E3\n", 1500, 0, "\n"},
+        CasoNumero{"Negativo", "-4\n", -4, 0, "\n"},
+        CasoNumero{"SpaziERigheVuoteSaltati", " \t\n\n  7\n", 7, 0, "\n"},
+        CasoNumero{"DueNumeriSuUnaRiga", "5 6\n", 5, 0, " 6\n"},
+        CasoNumero{"FineDellInput", "8", 8, 0, ""},
+        CasoNumero{"RigaWindows", "9\r\n", 9, 0, "\r\n"},
+        CasoNumero{"Testo", "abc\n7\n", 7, 1, "\n"},
+        CasoNumero{"VirgolaDecimale", "3,5\n7\n", 7, 1, "\n"},
+        CasoNumero{"LettereDopoIlNumero", "5abc 6\n7\n", 7, 1, "\n"},
+        CasoNumero{"FuoriIntervallo", "1e99999\n7\n", 7, 1, "\n"},
+        CasoNumero{"EsponenteMancante", "1e\n7\n", 7, 1, "\n"},
+        CasoNumero{"SoloSegno", "- 3\n7\n", 7, 1, "\n"},
+        CasoNumero{"DueRifiuti", "x\ny\n7 8\n", 7, 2, " 8\n"}),
+    [](const testing::TestParamInfo<CasoNumero>& info) { return std::string{info.param.nome}; });
+
+// Il secondo numero di una riga è preso dalla lettura seguente senza attendere.
+TEST(LetturaNumero, NumeroInAnticipo) {
+    Flussi flussi{"5 6\n"};
+    EXPECT_EQ(console::leggiNumero(richiesta), 5);
+    EXPECT_EQ(console::leggiNumero("\tInserisci la base : "), 6);
+    EXPECT_EQ(flussi.scritto(), std::string{richiesta} + "\tInserisci la base : ");
+}
+
+TEST(LetturaNumero, FineDellInputTermina) {
+    const std::vector<std::string> ingressi = {"", "\n  \n", "abc", "5abc"};
+    for (const std::string& ingresso : ingressi) {
+        Flussi flussi{ingresso};
+        EXPECT_THROW(console::leggiNumero(richiesta), console::FineInput) << ingresso;
+    }
+    Flussi flussi{"8"};
+    EXPECT_EQ(console::leggiNumero(richiesta), 8);
+    EXPECT_THROW(console::leggiNumero(richiesta), console::FineInput);
+}
+
+// Da un file o una pipe un tasto è il prossimo byte che non sia un a capo.
+TEST(LetturaTasto, SaltaGliACapo) {
+    Flussi flussi{"1\n\r\nx e\n"};
+    EXPECT_EQ(console::leggiTasto(), '1');
+    EXPECT_EQ(console::leggiTasto(), 'x');
+    EXPECT_EQ(console::leggiTasto(), ' ');
+    EXPECT_EQ(console::leggiTasto(), 'e');
+    EXPECT_THROW(console::leggiTasto(), console::FineInput);
+    EXPECT_EQ(flussi.scritto(), "");
+}
+
+// Il tasto della pausa dopo un numero salta l'a capo che chiude il numero.
+TEST(LetturaTasto, DopoUnNumero) {
+    Flussi flussi{"5\nx\n6\n"};
+    EXPECT_EQ(console::leggiNumero(richiesta), 5);
+    EXPECT_EQ(console::leggiTasto(), 'x');
+    EXPECT_EQ(console::leggiNumero(richiesta), 6);
+}
+
+// Senza terminale pulire lo schermo non scrive nulla: la trascrizione resta testo.
+TEST(Pulisci, SenzaTerminaleNonScrive) {
+    Flussi flussi;
+    console::pulisci();
+    EXPECT_EQ(flussi.scritto(), "");
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#pragma once
+
+// Esegue forme come lo esegue un utente, con lo standard input preso da un file.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+struct Esecuzione {
+    std::string uscita;
+    int stato = -1;  // lo stato di uscita, -1 se il processo non è uscito da sé
+};
+
+// Avvia il programma con l'input dato (attraverso un file), raccoglie lo standard
+// output e attende la fine, al più per il tempo dato; oltre, il processo è ucciso.
+inline Esecuzione esegui(const std::string& programma, const std::string& ingresso,
+                         std::chrono::milliseconds limite = std::chrono::seconds{10}) {
+    FILE* file = std::tmpfile();
+    if (file == nullptr || std::fwrite(ingresso.data(), 1, ingresso.size(), file) != ingresso.size()) {
+        throw std::runtime_error{"file di input non scritto"};
+    }
+    std::rewind(file);
+    int tubo[2];
+    if (pipe(tubo) != 0) {
+        throw std::runtime_error{"pipe non creata"};
+    }
+    posix_spawn_file_actions_t azioni;
+    posix_spawn_file_actions_init(&azioni);
+    posix_spawn_file_actions_adddup2(&azioni, fileno(file), STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&azioni, tubo[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&azioni, tubo[0]);
+    char* argomenti[] = {const_cast<char*>(programma.c_str()), nullptr};
+    pid_t figlio = 0;
+    const int errore = posix_spawn(&figlio, programma.c_str(), &azioni, nullptr, argomenti, environ);
+    posix_spawn_file_actions_destroy(&azioni);
+    close(tubo[1]);
+    std::fclose(file);
+    if (errore != 0) {
+        close(tubo[0]);
+        throw std::runtime_error{"avvio non riuscito: " + programma};
+    }
+
+    Esecuzione risultato;
+    const auto scadenza = std::chrono::steady_clock::now() + limite;
+    char blocco[4096];
+    for (;;) {
+        const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(
+            scadenza - std::chrono::steady_clock::now());
+        pollfd attesa{tubo[0], POLLIN, 0};
+        if (resta.count() <= 0 || poll(&attesa, 1, static_cast<int>(resta.count())) <= 0) {
+            kill(figlio, SIGKILL);
+            break;
+        }
+        const ssize_t letti = read(tubo[0], blocco, sizeof blocco);
+        if (letti <= 0) {
+            break;
+        }
+        risultato.uscita.append(blocco, static_cast<std::size_t>(letti));
+    }
+    close(tubo[0]);
+    int stato = 0;
+    waitpid(figlio, &stato, 0);
+    if (WIFEXITED(stato)) {
+        risultato.stato = WEXITSTATUS(stato);
+    }
+    return risultato;
+}

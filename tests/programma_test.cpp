@@ -1,0 +1,127 @@
+// Il programma intero, eseguito con uno standard input preparato: la
+// trascrizione completa, byte per byte, e lo stato di uscita.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "tests/processo.h"
+
+namespace {
+
+const std::string titolo =
+    "\n\tCalcolo dell'area e del perimetro di alcune forme geometriche\n\n"
+    "\tutilizzando la classe astratta Forma\n\n";
+
+const std::string menu = titolo +
+                         "\n\t\tMenu\n"
+                         "\n\t1 - Quadrato"
+                         "\n\t2 - Rettangolo"
+                         "\n\t3 - Triangolo"
+                         "\n\t4 - Rombo"
+                         "\n\t5 - Cerchio"
+                         "\n\te - Esci";
+
+// Il titolo e l'intestazione di una schermata.
+std::string schermata(const std::string& nome) {
+    return titolo + "\n\t" + nome + "\n\n";
+}
+
+const std::string nonValido =
+    "\tValore non valido: scrivi un numero, con il punto come separatore decimale.\n";
+const std::string negativa = "\tLa misura deve essere un numero positivo o zero.\n";
+const std::string latiTriangolo =
+    "\tInserisci il lato a : \tInserisci il lato b : \tInserisci il lato c : ";
+
+Esecuzione forme(const std::string& ingresso) {
+    return esegui(FORME_ESEGUIBILE, ingresso);
+}
+
+// Ogni tasto del menu, tasti sconosciuti, un valore rifiutato, poi "e".
+TEST(Programma, TuttoIlMenu) {
+    const Esecuzione run = forme(
+        "1\n5\nx\n"
+        "2\n3 4\nx\n"
+        "3\n3\nabc\n4\n5\nx\n"
+        "4\n5\n4\nx\n"
+        "5\n1\nx\n"
+        "E\n0\n6\n \n"
+        "e\n");
+    const std::string atteso =
+        menu + schermata("Quadrato") + "\tInserisci il lato : " +
+        "\n\tlato = 5\n\tarea = 25\n\tperimetro = 20\n" +
+        menu + schermata("Rettangolo") + "\tInserisci la base : \tInserisci l'altezza : " +
+        "\n\tbase = 3\n\taltezza = 4\n\tarea = 12\n\tperimetro = 14\n" +
+        menu + schermata("Triangolo") +
+        "\tInserisci il lato a : \tInserisci il lato b : " + nonValido +
+        "\tInserisci il lato b : \tInserisci il lato c : " +
+        "\n\tlato a = 3\n\tlato b = 4\n\tlato c = 5\n\tarea = 6\n\tperimetro = 12\n" +
+        menu + schermata("Rombo") + "\tInserisci il lato : \tInserisci l'altezza : " +
+        "\n\tlato = 5\n\taltezza = 4\n\tarea = 20\n\tperimetro = 20\n" +
+        menu + schermata("Cerchio") + "\tinserisci il raggio : " +
+        "\n\traggio = 1\n\tarea = 3.14\n\tcirconferenza = 6.28\n" +
+        menu + menu + menu + menu + menu + "\n";
+    EXPECT_EQ(run.uscita, atteso);
+    EXPECT_EQ(run.stato, 1);
+}
+
+TEST(Programma, EscePerSubito) {
+    const Esecuzione run = forme("e\n");
+    EXPECT_EQ(run.uscita, menu + "\n");
+    EXPECT_EQ(run.stato, 1);
+}
+
+// Un input che finisce senza "e" chiude la sessione subito, come "e".
+TEST(Programma, FineDellInputSenzaE) {
+    struct Caso {
+        const char* ingresso;
+        std::string uscita;
+    };
+    const Caso casi[] = {
+        {"", menu + "\n"},
+        {"7\n", menu + menu + "\n"},
+        {"1\n", menu + schermata("Quadrato") + "\tInserisci il lato : \n"},
+        {"1\nabc", menu + schermata("Quadrato") + "\tInserisci il lato : " + nonValido +
+                       "\tInserisci il lato : \n"},
+        {"1\n5\n", menu + schermata("Quadrato") + "\tInserisci il lato : " +
+                       "\n\tlato = 5\n\tarea = 25\n\tperimetro = 20\n\n"},
+    };
+    for (const Caso& caso : casi) {
+        const auto inizio = std::chrono::steady_clock::now();
+        const Esecuzione run = forme(caso.ingresso);
+        EXPECT_LT(std::chrono::steady_clock::now() - inizio, std::chrono::seconds{5});
+        EXPECT_EQ(run.uscita, caso.uscita) << caso.ingresso;
+        EXPECT_EQ(run.stato, 1) << caso.ingresso;
+    }
+}
+
+// Misure senza senso rifiutate e richieste; i limiti (zero, triangolo degenere,
+// altezza uguale al lato) accettati.
+TEST(Programma, MisureRifiutateEAccettate) {
+    const Esecuzione run = forme(
+        "1\n-2\n0\nx\n"
+        "3\n1\n1\n3\n1\n-2\n2\n3\nx\n"
+        "4\n2\n3\n2\nx\n"
+        "5\n-0\nx\n"
+        "e\n");
+    const std::string atteso =
+        menu + schermata("Quadrato") + "\tInserisci il lato : " + negativa +
+        "\tInserisci il lato : " + "\n\tlato = 0\n\tarea = 0\n\tperimetro = 0\n" +
+        menu + schermata("Triangolo") + latiTriangolo +
+        "\tI lati non formano un triangolo: ciascun lato deve essere al massimo la somma "
+        "degli altri due.\n" +
+        "\tInserisci il lato a : \tInserisci il lato b : " + negativa +
+        "\tInserisci il lato b : \tInserisci il lato c : " +
+        "\n\tlato a = 1\n\tlato b = 2\n\tlato c = 3\n\tarea = 0\n\tperimetro = 6\n" +
+        menu + schermata("Rombo") + "\tInserisci il lato : \tInserisci l'altezza : " +
+        "\tL'altezza di un rombo deve essere al massimo uguale al lato.\n" +
+        "\tInserisci l'altezza : " +
+        "\n\tlato = 2\n\taltezza = 2\n\tarea = 4\n\tperimetro = 8\n" +
+        menu + schermata("Cerchio") + "\tinserisci il raggio : " +
+        "\n\traggio = 0\n\tarea = 0\n\tcirconferenza = 0\n" + menu + "\n";
+    EXPECT_EQ(run.uscita, atteso);
+    EXPECT_EQ(run.stato, 1);
+}
+
+}  // namespace
