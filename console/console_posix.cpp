@@ -150,6 +150,9 @@ void consumaSequenza() {
 
 char tastoDalTerminale() {
     const ModoTasto modo;
+    // Lo schermo si completa solo ora, senza eco: un tasto premuto appena il
+    // menu appare non viene mostrato.
+    std::cout.flush();
     const auto primo = byteDalTerminale(-1);
     const cc_t fine = impostazioniTrovate.c_cc[VEOF];
     if (fine != _POSIX_VDISABLE && *primo == fine) {
@@ -216,7 +219,6 @@ void pulisci() {
 }
 
 char leggiTasto() {
-    std::cout.flush();
     return tastiDalTerminale ? tastoDalTerminale() : tastoDalFlusso();
 }
 

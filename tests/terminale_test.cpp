@@ -1,0 +1,384 @@
+// Il programma su uno pseudo-terminale: pulizia dello schermo, eco, tasti di più
+// byte, segnali, terminale rimesso com'era, attese che non consumano CPU.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+#include <utmp.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto limite = 10s;  // oltre, la prova fallisce: nessuna attesa fissa
+
+const std::string pulizia = "\x1b[H\x1b[2J\x1b[3J";
+
+// Il terminale trasforma ogni a capo in ritorno carrello più a capo.
+std::string comeSulTerminale(const std::string& testo) {
+    std::string risultato;
+    for (const char carattere : testo) {
+        if (carattere == '\n') {
+            risultato += '\r';
+        }
+        risultato += carattere;
+    }
+    return risultato;
+}
+
+const std::string titolo = comeSulTerminale(
+    "\n\tCalcolo dell'area e del perimetro di alcune forme geometriche\n\n"
+    "\tutilizzando la classe astratta Forma\n\n");
+
+const std::string menu = pulizia + titolo +
+                         comeSulTerminale("\n\t\tMenu\n\n\t1 - Quadrato\n\t2 - Rettangolo"
+                                          "\n\t3 - Triangolo\n\t4 - Rombo\n\t5 - Cerchio"
+                                          "\n\te - Esci");
+
+std::size_t conta(const std::string& testo, const std::string& parte) {
+    std::size_t volte = 0;
+    for (auto da = testo.find(parte); da != std::string::npos; da = testo.find(parte, da + 1)) {
+        ++volte;
+    }
+    return volte;
+}
+
+bool stesseImpostazioni(const termios& prima, const termios& dopo) {
+    return prima.c_iflag == dopo.c_iflag && prima.c_oflag == dopo.c_oflag &&
+           prima.c_cflag == dopo.c_cflag && prima.c_lflag == dopo.c_lflag &&
+           std::memcmp(prima.c_cc, dopo.c_cc, sizeof prima.c_cc) == 0;
+}
+
+// forme avviato su uno pseudo-terminale nuovo, di cui è il terminale di controllo.
+class FormeSuPty {
+public:
+    explicit FormeSuPty(bool ignoraSighup = false) {
+        if (openpty(&principale_, &secondario_, nullptr, nullptr, nullptr) != 0) {
+            throw std::runtime_error{"openpty"};
+        }
+        tcgetattr(secondario_, &iniziali_);
+        figlio_ = fork();
+        if (figlio_ == 0) {
+            close(principale_);
+            // come una shell per un comando in primo piano: i segnali alle azioni predefinite
+            for (const int segnale : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP}) {
+                std::signal(segnale, SIG_DFL);
+            }
+            if (ignoraSighup) {
+                std::signal(SIGHUP, SIG_IGN);
+            }
+            login_tty(secondario_);
+            execl(FORME_ESEGUIBILE, FORME_ESEGUIBILE, nullptr);
+            _exit(127);
+        }
+    }
+    ~FormeSuPty() {
+        if (figlio_ > 0 && !finito_) {
+            kill(figlio_, SIGKILL);
+            waitpid(figlio_, nullptr, 0);
+        }
+        chiudiPrincipale();
+        close(secondario_);
+    }
+    FormeSuPty(const FormeSuPty&) = delete;
+    FormeSuPty& operator=(const FormeSuPty&) = delete;
+    FormeSuPty(FormeSuPty&&) = delete;
+    FormeSuPty& operator=(FormeSuPty&&) = delete;
+
+    void scrivi(const std::string& tasti) const {
+        ASSERT_EQ(write(principale_, tasti.data(), tasti.size()),
+                  static_cast<ssize_t>(tasti.size()));
+    }
+
+    // Attende che quanto ricevuto contenga il testo, volte volte in tutto.
+    bool attendi(const std::string& testo, std::size_t volte = 1) {
+        const auto scadenza = std::chrono::steady_clock::now() + limite;
+        while (conta(ricevuto_, testo) < volte) {
+            if (std::chrono::steady_clock::now() > scadenza || !ricevi(50)) {
+                if (std::chrono::steady_clock::now() > scadenza) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    // Attende che il programma sia fermo in una lettura, poi raccoglie quanto
+    // ha scritto prima di fermarsi.
+    bool attendiInLettura() {
+        const auto scadenza = std::chrono::steady_clock::now() + limite;
+        while (std::chrono::steady_clock::now() < scadenza) {
+            if (fermoInLettura()) {
+                while (ricevi(0)) {
+                }
+                return true;
+            }
+            ricevi(10);
+        }
+        return false;
+    }
+
+    // Attende la fine del programma; restituisce lo stato di waitpid.
+    int attendiFine() {
+        const auto scadenza = std::chrono::steady_clock::now() + limite;
+        int stato = 0;
+        while (waitpid(figlio_, &stato, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > scadenza) {
+                ADD_FAILURE() << "il programma non è terminato";
+                return -1;
+            }
+            ricevi(10);
+        }
+        finito_ = true;
+        while (ricevi(0)) {
+        }
+        return stato;
+    }
+
+    termios impostazioni() const {
+        termios attuali{};
+        tcgetattr(secondario_, &attuali);
+        return attuali;
+    }
+
+    const termios& iniziali() const { return iniziali_; }
+    const std::string& ricevuto() const { return ricevuto_; }
+    pid_t pid() const { return figlio_; }
+
+    // Tempo di CPU del programma finora, in tick dell'orologio.
+    long tempoCpu() const {
+        std::ifstream stat{"/proc/" + std::to_string(figlio_) + "/stat"};
+        std::string riga;
+        std::getline(stat, riga);
+        std::istringstream campi{riga.substr(riga.rfind(')') + 2)};
+        std::string campo;
+        long utente = 0;
+        long sistema = 0;
+        for (int i = 3; i <= 15 && campi >> campo; ++i) {
+            if (i == 14) utente = std::stol(campo);
+            if (i == 15) sistema = std::stol(campo);
+        }
+        return utente + sistema;
+    }
+
+    void chiudiPrincipale() {
+        if (principale_ >= 0) {
+            close(principale_);
+            principale_ = -1;
+        }
+    }
+
+private:
+    bool ricevi(int millisecondi) {
+        pollfd attesa{principale_, POLLIN, 0};
+        if (principale_ < 0 || poll(&attesa, 1, millisecondi) <= 0) {
+            return false;
+        }
+        char blocco[4096];
+        const ssize_t letti = read(principale_, blocco, sizeof blocco);
+        if (letti <= 0) {
+            return false;
+        }
+        ricevuto_.append(blocco, static_cast<std::size_t>(letti));
+        return true;
+    }
+
+    // Fermo in read o in poll, in attesa dal terminale.
+    bool fermoInLettura() const {
+        std::ifstream stat{"/proc/" + std::to_string(figlio_) + "/stat"};
+        std::string riga;
+        std::getline(stat, riga);
+        const auto dopo = riga.rfind(')');
+        if (dopo == std::string::npos || riga.at(dopo + 2) != 'S') {
+            return false;
+        }
+        std::ifstream chiamata{"/proc/" + std::to_string(figlio_) + "/syscall"};
+        long numero = -1;
+        chiamata >> numero;
+        return numero == 0 /* read */ || numero == 7 /* poll */;
+    }
+
+    int principale_ = -1;
+    int secondario_ = -1;
+    termios iniziali_{};
+    pid_t figlio_ = -1;
+    bool finito_ = false;
+    std::string ricevuto_;
+};
+
+TEST(Terminale, PuliziaPrimaDelTitoloETastoSenzaEco) {
+    FormeSuPty forme;
+    ASSERT_TRUE(forme.attendi("e - Esci"));
+    EXPECT_EQ(forme.ricevuto(), menu);
+    forme.scrivi("7");
+    ASSERT_TRUE(forme.attendi("e - Esci", 2));
+    ASSERT_TRUE(forme.attendiInLettura());
+    EXPECT_EQ(forme.ricevuto(), menu + menu);  // il 7 non appare
+    forme.scrivi("e");
+    const int stato = forme.attendiFine();
+    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 1);
+    EXPECT_EQ(forme.ricevuto(), menu + menu + "\r\n");
+    EXPECT_TRUE(stesseImpostazioni(forme.iniziali(), forme.impostazioni()));
+}
+
+TEST(Terminale, EcoDelNumeroEPausaSuUnTastoNuovo) {
+    FormeSuPty forme;
+    ASSERT_TRUE(forme.attendi("e - Esci"));
+    forme.scrivi("1");
+    ASSERT_TRUE(forme.attendi("Inserisci il lato : "));
+    forme.scrivi("5\r");
+    ASSERT_TRUE(forme.attendi("perimetro = 20\r\n"));
+    ASSERT_TRUE(forme.attendiInLettura());
+    const std::string schermata = comeSulTerminale(
+        "\n\tQuadrato\n\n\tInserisci il lato : 5\n\n\tlato = 5\n\tarea = 25\n\tperimetro = 20\n");
+    EXPECT_EQ(forme.ricevuto(), menu + pulizia + titolo + schermata);  // in pausa, niente menu
+    forme.scrivi("x");
+    ASSERT_TRUE(forme.attendi("e - Esci", 2));
+    EXPECT_EQ(forme.ricevuto(), menu + pulizia + titolo + schermata + menu);
+}
+
+TEST(Terminale, NumeroInAnticipoPerLaSchermataSeguente) {
+    FormeSuPty forme;
+    ASSERT_TRUE(forme.attendi("e - Esci"));
+    forme.scrivi("1");
+    ASSERT_TRUE(forme.attendi("Inserisci il lato : "));
+    forme.scrivi("5 6\r");
+    ASSERT_TRUE(forme.attendi("perimetro = 20\r\n"));
+    forme.scrivi("x");
+    ASSERT_TRUE(forme.attendi("e - Esci", 2));
+    forme.scrivi("2");
+    // la base è il 6 già scritto: si passa subito all'altezza
+    ASSERT_TRUE(forme.attendi("\tInserisci la base : \tInserisci l'altezza : "));
+    forme.scrivi("7\r");
+    ASSERT_TRUE(forme.attendi("perimetro = 26\r\n"));
+    EXPECT_NE(forme.ricevuto().find("base = 6\r\n\taltezza = 7\r\n\tarea = 42"), std::string::npos);
+}
+
+// Ogni tasto di più byte conta una volta: il menu è ridisegnato una volta sola e
+// nessuna schermata si apre (F5 contiene le cifre 1 e 5).
+TEST(Terminale, TastiDiPiùByteAlMenu) {
+    const std::string tasti[] = {
+        "\x1b[A",     // freccia su
+        "\x1b[1;5C",  // Ctrl+freccia destra
+        "\x1bOP",     // F1
+        "\x1b[15~",   // F5
+        "\x1b[24;2~", // Maiusc+F12
+        "\x1b[[E",    // F5 sulla console di Linux
+        "\x1b",       // Esc da solo
+        "\xc3\xa9",   // é
+        "\xe2\x82\xac", // €
+        "\x1b" "1",   // Alt+1
+    };
+    FormeSuPty forme;
+    ASSERT_TRUE(forme.attendi("e - Esci"));
+    std::size_t menu = 1;
+    for (const std::string& tasto : tasti) {
+        forme.scrivi(tasto);
+        ++menu;
+        ASSERT_TRUE(forme.attendi("e - Esci", menu));
+        ASSERT_TRUE(forme.attendiInLettura());
+        EXPECT_EQ(conta(forme.ricevuto(), "e - Esci"), menu) << "tasto " << tasto.substr(1);
+    }
+    EXPECT_EQ(forme.ricevuto().find("Quadrato\r\n\r\n"), std::string::npos);
+    EXPECT_EQ(forme.ricevuto().find("Cerchio\r\n\r\n"), std::string::npos);
+}
+
+// Una freccia alla pausa è il tasto della pausa e non lascia nulla dietro di sé.
+TEST(Terminale, FrecciaAllaPausa) {
+    FormeSuPty forme;
+    ASSERT_TRUE(forme.attendi("e - Esci"));
+    forme.scrivi("1");
+    ASSERT_TRUE(forme.attendi("Inserisci il lato : "));
+    forme.scrivi("5\r");
+    ASSERT_TRUE(forme.attendi("perimetro = 20\r\n"));
+    forme.scrivi("\x1b[15~");
+    ASSERT_TRUE(forme.attendi("e - Esci", 2));
+    ASSERT_TRUE(forme.attendiInLettura());
+    EXPECT_EQ(conta(forme.ricevuto(), "e - Esci"), 2U);
+    EXPECT_EQ(conta(forme.ricevuto(), "Quadrato\r\n\r\n"), 1U);
+}
+
+struct CasoSegnale {
+    const char* nome;
+    const char* passi;  // tasti fino al punto dell'interruzione
+    const char* attesa;  // ciò che il programma mostra in quel punto
+    const char* tasto;   // il tasto che interrompe, o vuoto per kill
+    int segnale;
+};
+
+class Segnali : public testing::TestWithParam<CasoSegnale> {};
+
+// Il segnale termina il programma, per quel segnale, e il terminale torna com'era.
+TEST_P(Segnali, TerminanoERipristinanoIlTerminale) {
+    const CasoSegnale& caso = GetParam();
+    FormeSuPty forme;
+    ASSERT_TRUE(forme.attendi("e - Esci"));
+    forme.scrivi(caso.passi);
+    ASSERT_TRUE(forme.attendi(caso.attesa));
+    ASSERT_TRUE(forme.attendiInLettura());
+    if (*caso.tasto != '\0') {
+        forme.scrivi(caso.tasto);
+    } else {
+        kill(forme.pid(), caso.segnale);
+    }
+    const int stato = forme.attendiFine();
+    ASSERT_TRUE(WIFSIGNALED(stato));
+    EXPECT_EQ(WTERMSIG(stato), caso.segnale);
+    EXPECT_TRUE(stesseImpostazioni(forme.iniziali(), forme.impostazioni()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminale, Segnali,
+    testing::Values(CasoSegnale{"CtrlCAlMenu", "", "e - Esci", "\x03", SIGINT},
+                    CasoSegnale{"CtrlCAllaPausa", "15\r", "perimetro = 20\r\n", "\x03", SIGINT},
+                    CasoSegnale{"CtrlCAllaRichiesta", "1", "lato : ", "\x03", SIGINT},
+                    CasoSegnale{"CtrlBarraAlMenu", "", "e - Esci", "\x1c", SIGQUIT},
+                    CasoSegnale{"TermAlMenu", "", "e - Esci", "", SIGTERM},
+                    CasoSegnale{"HupAllaPausa", "15\r", "perimetro = 20\r\n", "", SIGHUP}),
+    [](const testing::TestParamInfo<CasoSegnale>& info) { return std::string{info.param.nome}; });
+
+// Ctrl-D al menu è la fine dell'input: si esce come con "e".
+TEST(Terminale, CtrlDAlMenu) {
+    FormeSuPty forme;
+    ASSERT_TRUE(forme.attendi("e - Esci"));
+    forme.scrivi("\x04");
+    const int stato = forme.attendiFine();
+    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 1);
+    EXPECT_TRUE(stesseImpostazioni(forme.iniziali(), forme.impostazioni()));
+}
+
+// Il terminale che sparisce, con SIGHUP ignorato, chiude la sessione come la fine dell'input.
+TEST(Terminale, TerminaleChiuso) {
+    FormeSuPty forme{true};
+    ASSERT_TRUE(forme.attendi("e - Esci"));
+    ASSERT_TRUE(forme.attendiInLettura());
+    forme.chiudiPrincipale();
+    const int stato = forme.attendiFine();
+    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 1);
+}
+
+// L'attesa al menu non consuma CPU: il programma è fermo nella lettura.
+TEST(Terminale, AttesaSenzaConsumo) {
+    FormeSuPty forme;
+    ASSERT_TRUE(forme.attendi("e - Esci"));
+    ASSERT_TRUE(forme.attendiInLettura());
+    const long prima = forme.tempoCpu();
+    std::this_thread::sleep_for(1s);
+    EXPECT_LE(forme.tempoCpu() - prima, 1);
+    EXPECT_LT(prima, 20);  // meno di 0,2 s per arrivare al menu
+}
+
+}  // namespace
