@@ -5,7 +5,10 @@
 #include <cfenv>
 #include <iostream>
 #include <memory>
+#include <span>
+#include <string_view>
 
+#include "app/forme.h"
 #include "console/console.h"
 #include "shapes/cerchio.h"
 #include "shapes/forma.h"
@@ -90,8 +93,6 @@ void calcolaCerchio(Forma* forma) {
     console::leggiTasto();
 }
 
-// Il ciclo del menu, fino al tasto "e" o alla fine dell'input. Restituisce lo
-// stato di uscita del programma, sempre 1.
 int esegui() {
     Forma* forma = nullptr;
     try {
@@ -115,8 +116,43 @@ int esegui() {
     return 1;
 }
 
+namespace {
+
+void scriviAiuto() {
+    std::cout << "Uso: forme [--help | --version]\n"
+                 "\n"
+                 "Calcola l'area e il perimetro di un quadrato, un rettangolo, un triangolo,\n"
+                 "un rombo o un cerchio. Senza argomenti mostra il menu: da 1 a 5 si sceglie\n"
+                 "la forma, e esce. Le misure si scrivono con il punto decimale, seguite da\n"
+                 "Invio. Lo stato di uscita è 1 quando si esce dal menu.\n"
+                 "\n"
+                 "  --help     mostra questo aiuto ed esce\n"
+                 "  --version  mostra la versione ed esce\n";
+}
+
+}  // namespace
+
+// La prova in processo (fuzzing, benchmark) compila questo file senza main.
 #ifndef FORME_SENZA_MAIN
-int main() {
+int main(int argc, char* argv[]) {
+    const std::span argomenti(argv, static_cast<std::size_t>(argc));
+    if (argomenti.size() > 2) {
+        std::cerr << "forme: troppi argomenti (vedi forme --help)\n";
+        return 2;
+    }
+    if (argomenti.size() == 2) {
+        const std::string_view argomento = argomenti[1];
+        if (argomento == "--help") {
+            scriviAiuto();
+            return 0;
+        }
+        if (argomento == "--version") {
+            std::cout << "forme " FORME_VERSIONE "\n";
+            return 0;
+        }
+        std::cerr << "forme: argomento non valido: " << argomento << " (vedi forme --help)\n";
+        return 2;
+    }
     // Precisione estesa a 64 bit, arrotondamento al più vicino, eccezioni mascherate.
     std::fesetenv(FE_DFL_ENV);
     const console::Sessione sessione;

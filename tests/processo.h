@@ -13,18 +13,22 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 struct Esecuzione {
     std::string uscita;
+    std::string errori;
     int stato = -1;  // lo stato di uscita, -1 se il processo non è uscito da sé
 };
 
-// Avvia il programma con l'input dato (attraverso un file), raccoglie lo standard
-// output e attende la fine, al più per il tempo dato; oltre, il processo è ucciso.
-inline Esecuzione esegui(const std::string& programma, const std::string& ingresso,
-                         std::chrono::milliseconds limite = std::chrono::seconds{10}) {
+// Avvia il comando con l'input dato (attraverso un file), raccoglie standard
+// output e standard error e attende la fine, al più per il tempo dato; oltre,
+// il processo è ucciso.
+inline Esecuzione esegui(const std::vector<std::string>& comando, const std::string& ingresso,
+                         std::chrono::milliseconds limite = std::chrono::seconds{60}) {
+    FILE* errori = std::tmpfile();
     FILE* file = std::tmpfile();
-    if (file == nullptr || std::fwrite(ingresso.data(), 1, ingresso.size(), file) != ingresso.size()) {
+    if (errori == nullptr || file == nullptr || std::fwrite(ingresso.data(), 1, ingresso.size(), file) != ingresso.size()) {
         throw std::runtime_error{"file di input non scritto"};
     }
     std::rewind(file);
@@ -36,16 +40,22 @@ inline Esecuzione esegui(const std::string& programma, const std::string& ingres
     posix_spawn_file_actions_init(&azioni);
     posix_spawn_file_actions_adddup2(&azioni, fileno(file), STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&azioni, tubo[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&azioni, fileno(errori), STDERR_FILENO);
     posix_spawn_file_actions_addclose(&azioni, tubo[0]);
-    char* argomenti[] = {const_cast<char*>(programma.c_str()), nullptr};
+    std::vector<char*> argomenti;
+    for (const std::string& parola : comando) {
+        argomenti.push_back(const_cast<char*>(parola.c_str()));
+    }
+    argomenti.push_back(nullptr);
     pid_t figlio = 0;
-    const int errore = posix_spawn(&figlio, programma.c_str(), &azioni, nullptr, argomenti, environ);
+    const int errore =
+        posix_spawnp(&figlio, comando.at(0).c_str(), &azioni, nullptr, argomenti.data(), environ);
     posix_spawn_file_actions_destroy(&azioni);
     close(tubo[1]);
     std::fclose(file);
     if (errore != 0) {
         close(tubo[0]);
-        throw std::runtime_error{"avvio non riuscito: " + programma};
+        throw std::runtime_error{"avvio non riuscito: " + comando.at(0)};
     }
 
     Esecuzione risultato;
@@ -71,5 +81,10 @@ inline Esecuzione esegui(const std::string& programma, const std::string& ingres
     if (WIFEXITED(stato)) {
         risultato.stato = WEXITSTATUS(stato);
     }
+    std::rewind(errori);
+    for (std::size_t letti = 0; (letti = std::fread(blocco, 1, sizeof blocco, errori)) > 0;) {
+        risultato.errori.append(blocco, letti);
+    }
+    std::fclose(errori);
     return risultato;
 }

@@ -5,8 +5,13 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "tests/processo.h"
+
+#ifndef FORME_AVVIO
+#define FORME_AVVIO
+#endif
 
 namespace {
 
@@ -34,8 +39,12 @@ const std::string negativa = "\tLa misura deve essere un numero positivo o zero.
 const std::string latiTriangolo =
     "\tInserisci il lato a : \tInserisci il lato b : \tInserisci il lato c : ";
 
-Esecuzione forme(const std::string& ingresso) {
-    return esegui(FORME_ESEGUIBILE, ingresso);
+// forme, preceduto da un eventuale strumento (valgrind) con le sue opzioni.
+Esecuzione forme(const std::string& ingresso, const std::vector<std::string>& argomenti = {}) {
+    std::vector<std::string> comando = {FORME_AVVIO};
+    comando.emplace_back(FORME_ESEGUIBILE);
+    comando.insert(comando.end(), argomenti.begin(), argomenti.end());
+    return esegui(comando, ingresso);
 }
 
 // Ogni tasto del menu, tasti sconosciuti, un valore rifiutato, poi "e".
@@ -122,6 +131,26 @@ TEST(Programma, MisureRifiutateEAccettate) {
         "\n\traggio = 0\n\tarea = 0\n\tcirconferenza = 0\n" + menu + "\n";
     EXPECT_EQ(run.uscita, atteso);
     EXPECT_EQ(run.stato, 1);
+}
+
+// Con un argomento il programma non apre il menu: aiuto, versione o errore.
+TEST(Programma, Argomenti) {
+    const Esecuzione aiuto = forme("e\n", {"--help"});
+    EXPECT_EQ(aiuto.uscita.rfind("Uso: forme [--help | --version]\n", 0), 0U) << aiuto.uscita;
+    EXPECT_EQ(aiuto.stato, 0);
+
+    const Esecuzione versione = forme("e\n", {"--version"});
+    EXPECT_EQ(versione.uscita, "forme " FORME_VERSIONE "\n");
+    EXPECT_EQ(versione.stato, 0);
+
+    for (const std::vector<std::string>& sbagliati :
+         {std::vector<std::string>{"-x"}, {"--aiuto"}, {""}, {"--help", "--version"}}) {
+        const Esecuzione run = forme("e\n", sbagliati);
+        EXPECT_EQ(run.uscita, "");
+        EXPECT_EQ(run.stato, 2);
+        EXPECT_EQ(run.errori.find("forme: "), 0U) << run.errori;
+        EXPECT_EQ(run.errori.find('\n'), run.errori.size() - 1) << "una riga sola";
+    }
 }
 
 }  // namespace
