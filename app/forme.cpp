@@ -116,6 +116,8 @@ int esegui() {
     return 1;
 }
 
+// La prova in processo (fuzzing, benchmark) compila questo file senza main.
+#ifndef FORME_SENZA_MAIN
 namespace {
 
 void scriviAiuto() {
@@ -132,8 +134,6 @@ void scriviAiuto() {
 
 }  // namespace
 
-// La prova in processo (fuzzing, benchmark) compila questo file senza main.
-#ifndef FORME_SENZA_MAIN
 int main(int argc, char* argv[]) {
     const std::span argomenti(argv, static_cast<std::size_t>(argc));
     if (argomenti.size() > 2) {

@@ -1,0 +1,97 @@
+// Quanto costa, in processo, una schermata intera e la lettura e la stampa di un numero.
+
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "app/forme.h"
+#include "console/console.h"
+
+namespace {
+
+// std::cin legge dal testo dato, std::cout scrive in memoria.
+class Flussi {
+public:
+    explicit Flussi(const std::string& ingresso) : ingresso_{ingresso} {
+        std::cin.clear();
+        cinPrima_ = std::cin.rdbuf(ingresso_.rdbuf());
+        coutPrima_ = std::cout.rdbuf(uscita_.rdbuf());
+    }
+    ~Flussi() {
+        std::cin.rdbuf(cinPrima_);
+        std::cout.rdbuf(coutPrima_);
+        std::cin.clear();
+    }
+    Flussi(const Flussi&) = delete;
+    Flussi& operator=(const Flussi&) = delete;
+    Flussi(Flussi&&) = delete;
+    Flussi& operator=(Flussi&&) = delete;
+
+    std::size_t scritti() { return uscita_.str().size(); }
+
+private:
+    std::istringstream ingresso_;
+    std::ostringstream uscita_;
+    std::streambuf* cinPrima_ = nullptr;
+    std::streambuf* coutPrima_ = nullptr;
+};
+
+// Pulizia, titolo, intestazione, tre lati, risultato e pausa.
+void SchermataTriangolo(benchmark::State& stato) {
+    for (auto _ : stato) {
+        Flussi flussi{"3\n4\n5\nx\n"};
+        calcolaTriangolo(nullptr);
+        benchmark::DoNotOptimize(flussi.scritti());
+    }
+}
+BENCHMARK(SchermataTriangolo);
+
+void SchermataQuadrato(benchmark::State& stato) {
+    for (auto _ : stato) {
+        Flussi flussi{"5\nx\n"};
+        calcolaQuadrato(nullptr);
+        benchmark::DoNotOptimize(flussi.scritti());
+    }
+}
+BENCHMARK(SchermataQuadrato);
+
+void LetturaNumero(benchmark::State& stato) {
+    std::string righe;
+    for (int i = 0; i < 1000; ++i) {
+        righe += "2.5\n";
+    }
+    for (auto _ : stato) {
+        stato.PauseTiming();
+        {
+            Flussi flussi{righe};
+            stato.ResumeTiming();
+            for (int i = 0; i < 1000; ++i) {
+                benchmark::DoNotOptimize(console::leggiNumero(""));
+            }
+            stato.PauseTiming();
+        }
+        stato.ResumeTiming();
+    }
+    stato.SetItemsProcessed(stato.iterations() * 1000);
+}
+BENCHMARK(LetturaNumero);
+
+void StampaNumero(benchmark::State& stato) {
+    std::ostringstream uscita;
+    long double numero = 0.4330127L;
+    for (auto _ : stato) {
+        uscita << numero;
+        numero += 1;
+        if (uscita.tellp() > 1 << 20) {
+            uscita.str({});
+        }
+    }
+    stato.SetItemsProcessed(stato.iterations());
+}
+BENCHMARK(StampaNumero);
+
+}  // namespace
+
+BENCHMARK_MAIN();
