@@ -8,42 +8,16 @@
 
 #include "app/forme.h"
 #include "console/console.h"
+#include "tests/flussi.h"
 
 namespace {
-
-// std::cin legge dal testo dato, std::cout scrive in memoria.
-class Flussi {
-public:
-    explicit Flussi(const std::string& ingresso) : ingresso_{ingresso} {
-        std::cin.clear();
-        cinPrima_ = std::cin.rdbuf(ingresso_.rdbuf());
-        coutPrima_ = std::cout.rdbuf(uscita_.rdbuf());
-    }
-    ~Flussi() {
-        std::cin.rdbuf(cinPrima_);
-        std::cout.rdbuf(coutPrima_);
-        std::cin.clear();
-    }
-    Flussi(const Flussi&) = delete;
-    Flussi& operator=(const Flussi&) = delete;
-    Flussi(Flussi&&) = delete;
-    Flussi& operator=(Flussi&&) = delete;
-
-    std::size_t scritti() { return uscita_.str().size(); }
-
-private:
-    std::istringstream ingresso_;
-    std::ostringstream uscita_;
-    std::streambuf* cinPrima_ = nullptr;
-    std::streambuf* coutPrima_ = nullptr;
-};
 
 // Pulizia, titolo, intestazione, tre lati, risultato e pausa.
 void SchermataTriangolo(benchmark::State& stato) {
     for (auto _ : stato) {
         Flussi flussi{"3\n4\n5\nx\n"};
         calcolaTriangolo(nullptr);
-        benchmark::DoNotOptimize(flussi.scritti());
+        benchmark::DoNotOptimize(flussi.scritto());
     }
 }
 BENCHMARK(SchermataTriangolo);
@@ -52,7 +26,7 @@ void SchermataQuadrato(benchmark::State& stato) {
     for (auto _ : stato) {
         Flussi flussi{"5\nx\n"};
         calcolaQuadrato(nullptr);
-        benchmark::DoNotOptimize(flussi.scritti());
+        benchmark::DoNotOptimize(flussi.scritto());
     }
 }
 BENCHMARK(SchermataQuadrato);

@@ -11,7 +11,8 @@ namespace {
 
 // Un numero è accettato solo se finisce qui: a uno spazio, un a capo o alla fine dell'input.
 bool numeroFinito() {
-    return std::cin.eof() || std::isspace(static_cast<char>(std::cin.peek()), std::locale::classic());
+    return std::cin.eof() ||
+           std::isspace(static_cast<char>(std::cin.peek()), std::locale::classic());
 }
 
 bool inputFinito() {
@@ -32,7 +33,8 @@ long double leggiNumero(std::string_view richiesta) {
         }
         std::cin.clear();
         std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-        std::cout << "\tValore non valido: scrivi un numero, con il punto come separatore decimale.\n";
+        std::cout
+            << "\tValore non valido: scrivi un numero, con il punto come separatore decimale.\n";
     }
 }
 

@@ -204,10 +204,19 @@ extern "C" void sospendi(int /*segnale*/) {
     errno = erroreSalvato;
 }
 
-constexpr std::array segnaliGestiti = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP};
-
-// Le azioni che i segnali avevano prima della Sessione, rimesse alla sua fine.
-std::array<struct sigaction, segnaliGestiti.size()> azioniTrovate{};
+// I segnali che la Sessione gestisce, con l'azione che avevano prima di essa,
+// rimessa alla sua fine.
+struct SegnaleGestito {
+    int numero;
+    struct sigaction trovata;
+};
+std::array<SegnaleGestito, 5> segnaliGestiti = {{
+    {SIGINT, {}},
+    {SIGTERM, {}},
+    {SIGHUP, {}},
+    {SIGQUIT, {}},
+    {SIGTSTP, {}},
+}};
 
 }  // namespace
 
@@ -228,19 +237,18 @@ Sessione::Sessione() {
     if (!tastiDalTerminale) {
         return;
     }
-    for (std::size_t i = 0; i < segnaliGestiti.size(); ++i) {
-        const int segnale = segnaliGestiti[i];
-        sigaction(segnale, nullptr, &azioniTrovate[i]);
-        if (azioniTrovate[i].sa_handler != SIG_IGN) {  // un segnale ignorato resta ignorato
-            installa(segnale, segnale == SIGTSTP ? sospendi : terminaPerSegnale);
+    for (SegnaleGestito& segnale : segnaliGestiti) {
+        sigaction(segnale.numero, nullptr, &segnale.trovata);
+        if (segnale.trovata.sa_handler != SIG_IGN) {  // un segnale ignorato resta ignorato
+            installa(segnale.numero, segnale.numero == SIGTSTP ? sospendi : terminaPerSegnale);
         }
     }
 }
 
 Sessione::~Sessione() {
     if (tastiDalTerminale) {
-        for (std::size_t i = 0; i < segnaliGestiti.size(); ++i) {
-            sigaction(segnaliGestiti[i], &azioniTrovate[i], nullptr);
+        for (const SegnaleGestito& segnale : segnaliGestiti) {
+            sigaction(segnale.numero, &segnale.trovata, nullptr);
         }
     }
     tastiDalTerminale = false;

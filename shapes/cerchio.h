@@ -14,9 +14,9 @@ public:
     }
 
     void stampa() const override {
-        std::cout << "\n\traggio = " << raggio
-                  << "\n\tarea = " << area
-                  << "\n\tcirconferenza = " << perimetro << std::endl;
+        std::cout << "\n\traggio = " << raggio;
+        std::cout << "\n\tarea = " << area;
+        std::cout << "\n\tcirconferenza = " << perimetro << std::endl;
     }
 
     void setDati() override {

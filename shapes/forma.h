@@ -21,16 +21,17 @@ public:
     // Calcola il perimetro dalle misure e lo memorizza.
     virtual void calcolaPerimetro() = 0;
 
-    long double getArea() const { return area; }
-    long double getPerimetro() const { return perimetro; }
+    [[nodiscard]] long double getArea() const { return area; }
+    [[nodiscard]] long double getPerimetro() const { return perimetro; }
 
-protected:
-    Forma() = default;
     // Le forme si usano attraverso puntatori a Forma: niente copie, che taglierebbero l'oggetto.
     Forma(const Forma&) = delete;
     Forma& operator=(const Forma&) = delete;
     Forma(Forma&&) = delete;
     Forma& operator=(Forma&&) = delete;
+
+protected:
+    Forma() = default;
 
     long double area = 0;
     long double perimetro = 0;

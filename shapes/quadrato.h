@@ -13,9 +13,9 @@ public:
     }
 
     void stampa() const override {
-        std::cout << "\n\tlato = " << lato
-                  << "\n\tarea = " << area
-                  << "\n\tperimetro = " << perimetro << std::endl;
+        std::cout << "\n\tlato = " << lato;
+        std::cout << "\n\tarea = " << area;
+        std::cout << "\n\tperimetro = " << perimetro << std::endl;
     }
 
     void setDati() override {

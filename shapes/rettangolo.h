@@ -13,10 +13,10 @@ public:
     }
 
     void stampa() const override {
-        std::cout << "\n\tbase = " << base
-                  << "\n\taltezza = " << altezza
-                  << "\n\tarea = " << area
-                  << "\n\tperimetro = " << perimetro << std::endl;
+        std::cout << "\n\tbase = " << base;
+        std::cout << "\n\taltezza = " << altezza;
+        std::cout << "\n\tarea = " << area;
+        std::cout << "\n\tperimetro = " << perimetro << std::endl;
     }
 
     void setDati() override {

@@ -14,10 +14,10 @@ public:
     }
 
     void stampa() const override {
-        std::cout << "\n\tlato = " << lato
-                  << "\n\taltezza = " << altezza
-                  << "\n\tarea = " << area
-                  << "\n\tperimetro = " << perimetro << std::endl;
+        std::cout << "\n\tlato = " << lato;
+        std::cout << "\n\taltezza = " << altezza;
+        std::cout << "\n\tarea = " << area;
+        std::cout << "\n\tperimetro = " << perimetro << std::endl;
     }
 
     void setDati() override {

@@ -15,11 +15,11 @@ public:
     }
 
     void stampa() const override {
-        std::cout << "\n\tlato a = " << a
-                  << "\n\tlato b = " << b
-                  << "\n\tlato c = " << c
-                  << "\n\tarea = " << area
-                  << "\n\tperimetro = " << perimetro << std::endl;
+        std::cout << "\n\tlato a = " << a;
+        std::cout << "\n\tlato b = " << b;
+        std::cout << "\n\tlato c = " << c;
+        std::cout << "\n\tarea = " << area;
+        std::cout << "\n\tperimetro = " << perimetro << std::endl;
     }
 
     void setDati() override {

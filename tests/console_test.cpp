@@ -18,8 +18,8 @@ struct CasoNumero {
     const char* nome;
     const char* ingresso;
     long double numero;
-    int rifiuti;            // quante volte la richiesta è ripetuta
-    const char* nonLetto;   // ciò che resta per la lettura seguente
+    int rifiuti;           // quante volte la richiesta è ripetuta
+    const char* nonLetto;  // ciò che resta per la lettura seguente
 };
 
 class LetturaNumero : public testing::TestWithParam<CasoNumero> {};
@@ -38,22 +38,21 @@ TEST_P(LetturaNumero, AccettaORifiuta) {
 
 INSTANTIATE_TEST_SUITE_P(
     Console, LetturaNumero,
-    testing::Values(
-        CasoNumero{"Intero", "5\n", 5, 0, "\n"},
-        CasoNumero{"Decimale", "2.5\n", 2.5L, 0, "\n"},
-        CasoNumero{"Esponente", "1.5E3\n", 1500, 0, "\n"},
-        CasoNumero{"Negativo", "-4\n", -4, 0, "\n"},
-        CasoNumero{"SpaziERigheVuoteSaltati", " \t\n\n  7\n", 7, 0, "\n"},
-        CasoNumero{"DueNumeriSuUnaRiga", "5 6\n", 5, 0, " 6\n"},
-        CasoNumero{"FineDellInput", "8", 8, 0, ""},
-        CasoNumero{"RigaWindows", "9\r\n", 9, 0, "\r\n"},
-        CasoNumero{"Testo", "abc\n7\n", 7, 1, "\n"},
-        CasoNumero{"VirgolaDecimale", "3,5\n7\n", 7, 1, "\n"},
-        CasoNumero{"LettereDopoIlNumero", "5abc 6\n7\n", 7, 1, "\n"},
-        CasoNumero{"FuoriIntervallo", "1e99999\n7\n", 7, 1, "\n"},
-        CasoNumero{"EsponenteMancante", "1e\n7\n", 7, 1, "\n"},
-        CasoNumero{"SoloSegno", "- 3\n7\n", 7, 1, "\n"},
-        CasoNumero{"DueRifiuti", "x\ny\n7 8\n", 7, 2, " 8\n"}),
+    testing::Values(CasoNumero{"Intero", "5\n", 5, 0, "\n"},
+                    CasoNumero{"Decimale", "2.5\n", 2.5L, 0, "\n"},
+                    CasoNumero{"Esponente", "1.5E3\n", 1500, 0, "\n"},
+                    CasoNumero{"Negativo", "-4\n", -4, 0, "\n"},
+                    CasoNumero{"SpaziERigheVuoteSaltati", " \t\n\n  7\n", 7, 0, "\n"},
+                    CasoNumero{"DueNumeriSuUnaRiga", "5 6\n", 5, 0, " 6\n"},
+                    CasoNumero{"FineDellInput", "8", 8, 0, ""},
+                    CasoNumero{"RigaWindows", "9\r\n", 9, 0, "\r\n"},
+                    CasoNumero{"Testo", "abc\n7\n", 7, 1, "\n"},
+                    CasoNumero{"VirgolaDecimale", "3,5\n7\n", 7, 1, "\n"},
+                    CasoNumero{"LettereDopoIlNumero", "5abc 6\n7\n", 7, 1, "\n"},
+                    CasoNumero{"FuoriIntervallo", "1e99999\n7\n", 7, 1, "\n"},
+                    CasoNumero{"EsponenteMancante", "1e\n7\n", 7, 1, "\n"},
+                    CasoNumero{"SoloSegno", "- 3\n7\n", 7, 1, "\n"},
+                    CasoNumero{"DueRifiuti", "x\ny\n7 8\n", 7, 2, " 8\n"}),
     [](const testing::TestParamInfo<CasoNumero>& info) { return std::string{info.param.nome}; });
 
 // Il secondo numero di una riga è preso dalla lettura seguente senza attendere.

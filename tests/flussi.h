@@ -9,10 +9,11 @@
 // scrive in un testo che la prova può leggere.
 class Flussi {
 public:
-    explicit Flussi(std::string ingresso = {}) : ingresso_{std::move(ingresso)} {
+    explicit Flussi(std::string ingresso = {})
+        : ingresso_{std::move(ingresso)},
+          cinPrima_{std::cin.rdbuf(ingresso_.rdbuf())},
+          coutPrima_{std::cout.rdbuf(uscita_.rdbuf())} {
         std::cin.clear();
-        cinPrima_ = std::cin.rdbuf(ingresso_.rdbuf());
-        coutPrima_ = std::cout.rdbuf(uscita_.rdbuf());
     }
     ~Flussi() {
         std::cin.rdbuf(cinPrima_);
@@ -32,7 +33,7 @@ public:
     }
 
     // L'input non ancora letto.
-    std::string nonLetto() {
+    static std::string nonLetto() {
         std::string resto;
         std::getline(std::cin, resto, '\0');
         return resto;
@@ -41,6 +42,6 @@ public:
 private:
     std::istringstream ingresso_;
     std::ostringstream uscita_;
-    std::streambuf* cinPrima_ = nullptr;
-    std::streambuf* coutPrima_ = nullptr;
+    std::streambuf* cinPrima_;
+    std::streambuf* coutPrima_;
 };

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "shapes/cerchio.h"
 #include "shapes/forma.h"
@@ -52,24 +54,24 @@ TEST_P(Risultati, AreaEPerimetro) {
 // Le classi calcolano con qualunque misura ricevano, anche negativa o impossibile.
 INSTANTIATE_TEST_SUITE_P(
     Forme, Risultati,
-    testing::Values(
-        CasoRisultati{"QuadratoLato5", crea<Quadrato>(5), "25", "20"},
-        CasoRisultati{"QuadratoLato2e5", crea<Quadrato>(2.5L), "6.25", "10"},
-        CasoRisultati{"QuadratoLato0", crea<Quadrato>(0), "0", "0"},
-        CasoRisultati{"QuadratoNegativo", crea<Quadrato>(-2), "4", "-8"},
-        CasoRisultati{"Rettangolo3x4", crea<Rettangolo>(3, 4), "12", "14"},
-        CasoRisultati{"RettangoloDecimale", crea<Rettangolo>(2.5L, 1.2L), "3", "7.4"},
-        CasoRisultati{"RettangoloBaseZeroAltezzaNegativa", crea<Rettangolo>(0, -3), "-0", "-6"},
-        CasoRisultati{"Triangolo345", crea<Triangolo>(3, 4, 5), "6", "12"},
-        CasoRisultati{"TriangoloEquilatero", crea<Triangolo>(1, 1, 1), "0.433013", "3"},
-        CasoRisultati{"TriangoloDegenere", crea<Triangolo>(1, 2, 3), "0", "6"},
-        CasoRisultati{"TriangoloNegativo", crea<Triangolo>(-3, -4, -5), "6", "-12"},
-        CasoRisultati{"Rombo5x4", crea<Rombo>(5, 4), "20", "20"},
-        CasoRisultati{"RomboAltezzaMaggiore", crea<Rombo>(2, 3), "6", "8"},
-        CasoRisultati{"CerchioRaggio1", crea<Cerchio>(1), "3.14", "6.28"},
-        CasoRisultati{"CerchioRaggio2", crea<Cerchio>(2), "12.56", "12.56"},
-        CasoRisultati{"CerchioRaggio10", crea<Cerchio>(10), "314", "62.8"},
-        CasoRisultati{"CerchioNegativo", crea<Cerchio>(-1), "3.14", "-6.28"}),
+    testing::Values(CasoRisultati{"QuadratoLato5", crea<Quadrato>(5), "25", "20"},
+                    CasoRisultati{"QuadratoLato2e5", crea<Quadrato>(2.5L), "6.25", "10"},
+                    CasoRisultati{"QuadratoLato0", crea<Quadrato>(0), "0", "0"},
+                    CasoRisultati{"QuadratoNegativo", crea<Quadrato>(-2), "4", "-8"},
+                    CasoRisultati{"Rettangolo3x4", crea<Rettangolo>(3, 4), "12", "14"},
+                    CasoRisultati{"RettangoloDecimale", crea<Rettangolo>(2.5L, 1.2L), "3", "7.4"},
+                    CasoRisultati{"RettangoloBaseZeroAltezzaNegativa", crea<Rettangolo>(0, -3),
+                                  "-0", "-6"},
+                    CasoRisultati{"Triangolo345", crea<Triangolo>(3, 4, 5), "6", "12"},
+                    CasoRisultati{"TriangoloEquilatero", crea<Triangolo>(1, 1, 1), "0.433013", "3"},
+                    CasoRisultati{"TriangoloDegenere", crea<Triangolo>(1, 2, 3), "0", "6"},
+                    CasoRisultati{"TriangoloNegativo", crea<Triangolo>(-3, -4, -5), "6", "-12"},
+                    CasoRisultati{"Rombo5x4", crea<Rombo>(5, 4), "20", "20"},
+                    CasoRisultati{"RomboAltezzaMaggiore", crea<Rombo>(2, 3), "6", "8"},
+                    CasoRisultati{"CerchioRaggio1", crea<Cerchio>(1), "3.14", "6.28"},
+                    CasoRisultati{"CerchioRaggio2", crea<Cerchio>(2), "12.56", "12.56"},
+                    CasoRisultati{"CerchioRaggio10", crea<Cerchio>(10), "314", "62.8"},
+                    CasoRisultati{"CerchioNegativo", crea<Cerchio>(-1), "3.14", "-6.28"}),
     [](const testing::TestParamInfo<CasoRisultati>& info) { return std::string{info.param.nome}; });
 
 // Pi greco è 3.14 in doppia precisione esteso senza cambiarlo: non 3.14L.
@@ -139,9 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
 // I numeri nel formato predefinito del flusso: 6 cifre significative, notazione
 // scientifica fuori da 1e-4 .. 1e6, senza zeri in coda.
 TEST(Stampa, Numeri) {
-    const std::pair<long double, const char*> casi[] = {
-        {25, "25"},         {12.56L, "12.56"},    {0.4330127L, "0.433013"}, {314, "314"},
-        {0.0001L, "0.0001"}, {123456, "123456"},  {1234567, "1.23457e+06"}, {0.00001L, "1e-05"},
+    const std::vector<std::pair<long double, const char*>> casi = {
+        {25, "25"},          {12.56L, "12.56"},  {0.4330127L, "0.433013"}, {314, "314"},
+        {0.0001L, "0.0001"}, {123456, "123456"}, {1234567, "1.23457e+06"}, {0.00001L, "1e-05"},
         {-0.0L, "-0"},
     };
     for (const auto& [numero, atteso] : casi) {
@@ -177,8 +179,8 @@ TEST_P(SetDati, ChiedeLeggeERicalcola) {
 INSTANTIATE_TEST_SUITE_P(
     Forme, SetDati,
     testing::Values(
-        CasoSetDati{"Quadrato", crea<Quadrato>(1), "2.5\n", "inserisci il lato : ",
-                    "\n\tlato = 2.5\n\tarea = 6.25\n\tperimetro = 10\n"},
+        CasoSetDati{"Quadrato", crea<Quadrato>(1), "2.5\n",
+                    "inserisci il lato : ", "\n\tlato = 2.5\n\tarea = 6.25\n\tperimetro = 10\n"},
         CasoSetDati{"Rettangolo", crea<Rettangolo>(1, 1), "3\n4\n",
                     "inserisci la base : inserisci l'altezza : ",
                     "\n\tbase = 3\n\taltezza = 4\n\tarea = 12\n\tperimetro = 14\n"},

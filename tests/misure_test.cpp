@@ -16,7 +16,8 @@ TEST(LeggiMisura, RifiutaINegativiEAccettaLoZero) {
     Flussi flussi{"-2\n-0.001\n0\n"};
     const long double misura = leggiMisura("lato : ");
     EXPECT_EQ(misura, 0);
-    EXPECT_EQ(flussi.scritto(), std::string{"lato : "} + negativa + "lato : " + negativa + "lato : ");
+    EXPECT_EQ(flussi.scritto(),
+              std::string{"lato : "} + negativa + "lato : " + negativa + "lato : ");
 }
 
 TEST(LeggiMisura, MenoZeroDiventaZero) {
@@ -31,15 +32,15 @@ TEST(LeggiMisura, NumeroNonValidoPoiNegativo) {
     EXPECT_EQ(leggiMisura("lato : "), 3);
     EXPECT_EQ(flussi.scritto(),
               "lato : \tValore non valido: scrivi un numero, con il punto come separatore "
-              "decimale.\nlato : " + std::string{negativa} + "lato : ");
+              "decimale.\nlato : " +
+                  std::string{negativa} + "lato : ");
 }
 
 TEST(LeggiAltezzaRombo, AlPiùUgualeAlLato) {
     const char* troppoAlta = "\tL'altezza di un rombo deve essere al massimo uguale al lato.\n";
     Flussi flussi{"2.5\n-1\n2\n"};
     EXPECT_EQ(leggiAltezzaRombo("h : ", 2), 2);
-    EXPECT_EQ(flussi.scritto(),
-              std::string{"h : "} + troppoAlta + "h : " + negativa + "h : ");
+    EXPECT_EQ(flussi.scritto(), std::string{"h : "} + troppoAlta + "h : " + negativa + "h : ");
 }
 
 struct CasoTriangolo {
@@ -61,8 +62,10 @@ TEST_P(LeggiLatiTriangolo, RichiedeTuttiETreILati) {
         "\tInserisci il lato a : \tInserisci il lato b : \tInserisci il lato c : ";
     std::string atteso = tre;
     for (int i = 0; i < caso.rifiuti; ++i) {
-        atteso += "\tI lati non formano un triangolo: ciascun lato deve essere al massimo la "
-                  "somma degli altri due.\n" + tre;
+        atteso +=
+            "\tI lati non formano un triangolo: ciascun lato deve essere al massimo la "
+            "somma degli altri due.\n" +
+            tre;
     }
     EXPECT_EQ(flussi.scritto(), atteso);
 }

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -28,12 +29,13 @@ inline Esecuzione esegui(const std::vector<std::string>& comando, const std::str
                          std::chrono::milliseconds limite = std::chrono::seconds{60}) {
     FILE* errori = std::tmpfile();
     FILE* file = std::tmpfile();
-    if (errori == nullptr || file == nullptr || std::fwrite(ingresso.data(), 1, ingresso.size(), file) != ingresso.size()) {
+    if (errori == nullptr || file == nullptr ||
+        std::fwrite(ingresso.data(), 1, ingresso.size(), file) != ingresso.size()) {
         throw std::runtime_error{"file di input non scritto"};
     }
     std::rewind(file);
-    int tubo[2];
-    if (pipe(tubo) != 0) {
+    std::array<int, 2> tubo{};
+    if (pipe(tubo.data()) != 0) {
         throw std::runtime_error{"pipe non creata"};
     }
     posix_spawn_file_actions_t azioni;
@@ -42,9 +44,11 @@ inline Esecuzione esegui(const std::vector<std::string>& comando, const std::str
     posix_spawn_file_actions_adddup2(&azioni, tubo[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&azioni, fileno(errori), STDERR_FILENO);
     posix_spawn_file_actions_addclose(&azioni, tubo[0]);
+    std::vector<std::string> parole = comando;  // posix_spawn vuole char*, non const
     std::vector<char*> argomenti;
-    for (const std::string& parola : comando) {
-        argomenti.push_back(const_cast<char*>(parola.c_str()));
+    argomenti.reserve(parole.size() + 1);
+    for (std::string& parola : parole) {
+        argomenti.push_back(parola.data());
     }
     argomenti.push_back(nullptr);
     pid_t figlio = 0;
@@ -60,7 +64,7 @@ inline Esecuzione esegui(const std::vector<std::string>& comando, const std::str
 
     Esecuzione risultato;
     const auto scadenza = std::chrono::steady_clock::now() + limite;
-    char blocco[4096];
+    std::array<char, 4096> blocco{};
     for (;;) {
         const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(
             scadenza - std::chrono::steady_clock::now());
@@ -69,11 +73,11 @@ inline Esecuzione esegui(const std::vector<std::string>& comando, const std::str
             kill(figlio, SIGKILL);
             break;
         }
-        const ssize_t letti = read(tubo[0], blocco, sizeof blocco);
+        const ssize_t letti = read(tubo[0], blocco.data(), blocco.size());
         if (letti <= 0) {
             break;
         }
-        risultato.uscita.append(blocco, static_cast<std::size_t>(letti));
+        risultato.uscita.append(blocco.data(), static_cast<std::size_t>(letti));
     }
     close(tubo[0]);
     int stato = 0;
@@ -82,8 +86,9 @@ inline Esecuzione esegui(const std::vector<std::string>& comando, const std::str
         risultato.stato = WEXITSTATUS(stato);
     }
     std::rewind(errori);
-    for (std::size_t letti = 0; (letti = std::fread(blocco, 1, sizeof blocco, errori)) > 0;) {
-        risultato.errori.append(blocco, letti);
+    for (std::size_t letti = 0;
+         (letti = std::fread(blocco.data(), 1, blocco.size(), errori)) > 0;) {
+        risultato.errori.append(blocco.data(), letti);
     }
     std::fclose(errori);
     return risultato;

@@ -58,18 +58,17 @@ TEST(Programma, TuttoIlMenu) {
         "E\n0\n6\n \n"
         "e\n");
     const std::string atteso =
-        menu + schermata("Quadrato") + "\tInserisci il lato : " +
-        "\n\tlato = 5\n\tarea = 25\n\tperimetro = 20\n" +
-        menu + schermata("Rettangolo") + "\tInserisci la base : \tInserisci l'altezza : " +
-        "\n\tbase = 3\n\taltezza = 4\n\tarea = 12\n\tperimetro = 14\n" +
-        menu + schermata("Triangolo") +
-        "\tInserisci il lato a : \tInserisci il lato b : " + nonValido +
+        menu + schermata("Quadrato") +
+        "\tInserisci il lato : " + "\n\tlato = 5\n\tarea = 25\n\tperimetro = 20\n" + menu +
+        schermata("Rettangolo") + "\tInserisci la base : \tInserisci l'altezza : " +
+        "\n\tbase = 3\n\taltezza = 4\n\tarea = 12\n\tperimetro = 14\n" + menu +
+        schermata("Triangolo") + "\tInserisci il lato a : \tInserisci il lato b : " + nonValido +
         "\tInserisci il lato b : \tInserisci il lato c : " +
-        "\n\tlato a = 3\n\tlato b = 4\n\tlato c = 5\n\tarea = 6\n\tperimetro = 12\n" +
-        menu + schermata("Rombo") + "\tInserisci il lato : \tInserisci l'altezza : " +
-        "\n\tlato = 5\n\taltezza = 4\n\tarea = 20\n\tperimetro = 20\n" +
-        menu + schermata("Cerchio") + "\tinserisci il raggio : " +
-        "\n\traggio = 1\n\tarea = 3.14\n\tcirconferenza = 6.28\n" +
+        "\n\tlato a = 3\n\tlato b = 4\n\tlato c = 5\n\tarea = 6\n\tperimetro = 12\n" + menu +
+        schermata("Rombo") + "\tInserisci il lato : \tInserisci l'altezza : " +
+        "\n\tlato = 5\n\taltezza = 4\n\tarea = 20\n\tperimetro = 20\n" + menu +
+        schermata("Cerchio") +
+        "\tinserisci il raggio : " + "\n\traggio = 1\n\tarea = 3.14\n\tcirconferenza = 6.28\n" +
         menu + menu + menu + menu + menu + "\n";
     EXPECT_EQ(run.uscita, atteso);
     EXPECT_EQ(run.stato, 1);
@@ -87,7 +86,7 @@ TEST(Programma, FineDellInputSenzaE) {
         const char* ingresso;
         std::string uscita;
     };
-    const Caso casi[] = {
+    const std::vector<Caso> casi = {
         {"", menu + "\n"},
         {"7\n", menu + menu + "\n"},
         {"1\n", menu + schermata("Quadrato") + "\tInserisci il lato : \n"},
@@ -116,19 +115,19 @@ TEST(Programma, MisureRifiutateEAccettate) {
         "e\n");
     const std::string atteso =
         menu + schermata("Quadrato") + "\tInserisci il lato : " + negativa +
-        "\tInserisci il lato : " + "\n\tlato = 0\n\tarea = 0\n\tperimetro = 0\n" +
-        menu + schermata("Triangolo") + latiTriangolo +
+        "\tInserisci il lato : " + "\n\tlato = 0\n\tarea = 0\n\tperimetro = 0\n" + menu +
+        schermata("Triangolo") + latiTriangolo +
         "\tI lati non formano un triangolo: ciascun lato deve essere al massimo la somma "
         "degli altri due.\n" +
         "\tInserisci il lato a : \tInserisci il lato b : " + negativa +
         "\tInserisci il lato b : \tInserisci il lato c : " +
-        "\n\tlato a = 1\n\tlato b = 2\n\tlato c = 3\n\tarea = 0\n\tperimetro = 6\n" +
-        menu + schermata("Rombo") + "\tInserisci il lato : \tInserisci l'altezza : " +
+        "\n\tlato a = 1\n\tlato b = 2\n\tlato c = 3\n\tarea = 0\n\tperimetro = 6\n" + menu +
+        schermata("Rombo") + "\tInserisci il lato : \tInserisci l'altezza : " +
         "\tL'altezza di un rombo deve essere al massimo uguale al lato.\n" +
-        "\tInserisci l'altezza : " +
-        "\n\tlato = 2\n\taltezza = 2\n\tarea = 4\n\tperimetro = 8\n" +
-        menu + schermata("Cerchio") + "\tinserisci il raggio : " +
-        "\n\traggio = 0\n\tarea = 0\n\tcirconferenza = 0\n" + menu + "\n";
+        "\tInserisci l'altezza : " + "\n\tlato = 2\n\taltezza = 2\n\tarea = 4\n\tperimetro = 8\n" +
+        menu + schermata("Cerchio") +
+        "\tinserisci il raggio : " + "\n\traggio = 0\n\tarea = 0\n\tcirconferenza = 0\n" + menu +
+        "\n";
     EXPECT_EQ(run.uscita, atteso);
     EXPECT_EQ(run.stato, 1);
 }

@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <utmp.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -18,6 +19,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -44,9 +46,10 @@ const std::string titolo = comeSulTerminale(
     "\tutilizzando la classe astratta Forma\n\n");
 
 const std::string menu = pulizia + titolo +
-                         comeSulTerminale("\n\t\tMenu\n\n\t1 - Quadrato\n\t2 - Rettangolo"
-                                          "\n\t3 - Triangolo\n\t4 - Rombo\n\t5 - Cerchio"
-                                          "\n\te - Esci");
+                         comeSulTerminale(
+                             "\n\t\tMenu\n\n\t1 - Quadrato\n\t2 - Rettangolo"
+                             "\n\t3 - Triangolo\n\t4 - Rombo\n\t5 - Cerchio"
+                             "\n\te - Esci");
 
 std::size_t conta(const std::string& testo, const std::string& parte) {
     std::size_t volte = 0;
@@ -81,7 +84,9 @@ public:
                 std::signal(SIGHUP, SIG_IGN);
             }
             login_tty(secondario_);
-            execl(FORME_ESEGUIBILE, FORME_ESEGUIBILE, nullptr);
+            std::string programma = FORME_ESEGUIBILE;
+            std::array<char*, 2> argomenti = {programma.data(), nullptr};
+            execv(programma.c_str(), argomenti.data());
             _exit(127);
         }
     }
@@ -148,18 +153,18 @@ public:
         return stato;
     }
 
-    termios impostazioni() const {
+    [[nodiscard]] termios impostazioni() const {
         termios attuali{};
         tcgetattr(secondario_, &attuali);
         return attuali;
     }
 
-    const termios& iniziali() const { return iniziali_; }
-    const std::string& ricevuto() const { return ricevuto_; }
-    pid_t pid() const { return figlio_; }
+    [[nodiscard]] const termios& iniziali() const { return iniziali_; }
+    [[nodiscard]] const std::string& ricevuto() const { return ricevuto_; }
+    [[nodiscard]] pid_t pid() const { return figlio_; }
 
     // Tempo di CPU del programma finora, in tick dell'orologio.
-    long tempoCpu() const {
+    [[nodiscard]] long tempoCpu() const {
         std::ifstream stat{"/proc/" + std::to_string(figlio_) + "/stat"};
         std::string riga;
         std::getline(stat, riga);
@@ -168,8 +173,12 @@ public:
         long utente = 0;
         long sistema = 0;
         for (int i = 3; i <= 15 && campi >> campo; ++i) {
-            if (i == 14) utente = std::stol(campo);
-            if (i == 15) sistema = std::stol(campo);
+            if (i == 14) {
+                utente = std::stol(campo);
+            }
+            if (i == 15) {
+                sistema = std::stol(campo);
+            }
         }
         return utente + sistema;
     }
@@ -187,17 +196,17 @@ private:
         if (principale_ < 0 || poll(&attesa, 1, millisecondi) <= 0) {
             return false;
         }
-        char blocco[4096];
-        const ssize_t letti = read(principale_, blocco, sizeof blocco);
+        std::array<char, 4096> blocco{};
+        const ssize_t letti = read(principale_, blocco.data(), blocco.size());
         if (letti <= 0) {
             return false;
         }
-        ricevuto_.append(blocco, static_cast<std::size_t>(letti));
+        ricevuto_.append(blocco.data(), static_cast<std::size_t>(letti));
         return true;
     }
 
     // Fermo in read o in poll, in attesa dal terminale.
-    bool fermoInLettura() const {
+    [[nodiscard]] bool fermoInLettura() const {
         std::ifstream stat{"/proc/" + std::to_string(figlio_) + "/stat"};
         std::string riga;
         std::getline(stat, riga);
@@ -270,17 +279,17 @@ TEST(Terminale, NumeroInAnticipoPerLaSchermataSeguente) {
 // Ogni tasto di più byte conta una volta: il menu è ridisegnato una volta sola e
 // nessuna schermata si apre (F5 contiene le cifre 1 e 5).
 TEST(Terminale, TastiDiPiùByteAlMenu) {
-    const std::string tasti[] = {
-        "\x1b[A",     // freccia su
-        "\x1b[1;5C",  // Ctrl+freccia destra
-        "\x1bOP",     // F1
-        "\x1b[15~",   // F5
-        "\x1b[24;2~", // Maiusc+F12
-        "\x1b[[E",    // F5 sulla console di Linux
-        "\x1b",       // Esc da solo
-        "\xc3\xa9",   // é
-        "\xe2\x82\xac", // €
-        "\x1b" "1",   // Alt+1
+    const std::vector<std::string> tasti = {
+        "\x1b[A",        // freccia su
+        "\x1b[1;5C",     // Ctrl+freccia destra
+        "\x1bOP",        // F1
+        "\x1b[15~",      // F5
+        "\x1b[24;2~",    // Maiusc+F12
+        "\x1b[[E",       // F5 sulla console di Linux
+        "\x1b",          // Esc da solo
+        "\xc3\xa9",      // é
+        "\xe2\x82\xac",  // €
+        "\0331",         // Alt+1
     };
     FormeSuPty forme;
     ASSERT_TRUE(forme.attendi("e - Esci"));
@@ -313,7 +322,7 @@ TEST(Terminale, FrecciaAllaPausa) {
 
 struct CasoSegnale {
     const char* nome;
-    const char* passi;  // tasti fino al punto dell'interruzione
+    const char* passi;   // tasti fino al punto dell'interruzione
     const char* attesa;  // ciò che il programma mostra in quel punto
     const char* tasto;   // il tasto che interrompe, o vuoto per kill
     int segnale;
