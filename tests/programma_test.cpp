@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/processo.h"
+#include "tests/righe.h"
 
 #ifndef FORME_AVVIO
 #define FORME_AVVIO
@@ -38,6 +39,15 @@ const std::string nonValido =
 const std::string negativa = "\tLa misura deve essere un numero positivo o zero.\n";
 const std::string latiTriangolo =
     "\tInserisci il lato a : \tInserisci il lato b : \tInserisci il lato c : ";
+
+// Le righe come le scrive il programma: su Windows ogni a capo è CR LF.
+std::string righe(const std::string& testo) {
+#ifdef FORME_RIGHE_WINDOWS
+    return conRitornoCarrello(testo);
+#else
+    return testo;
+#endif
+}
 
 // forme, preceduto da un eventuale strumento (valgrind) con le sue opzioni.
 Esecuzione forme(const std::string& ingresso, const std::vector<std::string>& argomenti = {}) {
@@ -70,13 +80,13 @@ TEST(Programma, TuttoIlMenu) {
         schermata("Cerchio") +
         "\tinserisci il raggio : " + "\n\traggio = 1\n\tarea = 3.14\n\tcirconferenza = 6.28\n" +
         menu + menu + menu + menu + menu + "\n";
-    EXPECT_EQ(run.uscita, atteso);
+    EXPECT_EQ(run.uscita, righe(atteso));
     EXPECT_EQ(run.stato, 1);
 }
 
 TEST(Programma, EscePerSubito) {
     const Esecuzione run = forme("e\n");
-    EXPECT_EQ(run.uscita, menu + "\n");
+    EXPECT_EQ(run.uscita, righe(menu + "\n"));
     EXPECT_EQ(run.stato, 1);
 }
 
@@ -99,7 +109,7 @@ TEST(Programma, FineDellInputSenzaE) {
         const auto inizio = std::chrono::steady_clock::now();
         const Esecuzione run = forme(caso.ingresso);
         EXPECT_LT(std::chrono::steady_clock::now() - inizio, std::chrono::seconds{5});
-        EXPECT_EQ(run.uscita, caso.uscita) << caso.ingresso;
+        EXPECT_EQ(run.uscita, righe(caso.uscita)) << caso.ingresso;
         EXPECT_EQ(run.stato, 1) << caso.ingresso;
     }
 }
@@ -128,18 +138,19 @@ TEST(Programma, MisureRifiutateEAccettate) {
         menu + schermata("Cerchio") +
         "\tinserisci il raggio : " + "\n\traggio = 0\n\tarea = 0\n\tcirconferenza = 0\n" + menu +
         "\n";
-    EXPECT_EQ(run.uscita, atteso);
+    EXPECT_EQ(run.uscita, righe(atteso));
     EXPECT_EQ(run.stato, 1);
 }
 
 // Con un argomento il programma non apre il menu: aiuto, versione o errore.
 TEST(Programma, Argomenti) {
     const Esecuzione aiuto = forme("e\n", {"--help"});
-    EXPECT_EQ(aiuto.uscita.rfind("Uso: forme [--help | --version]\n", 0), 0U) << aiuto.uscita;
+    EXPECT_EQ(aiuto.uscita.rfind(righe("Uso: forme [--help | --version]\n"), 0), 0U)
+        << aiuto.uscita;
     EXPECT_EQ(aiuto.stato, 0);
 
     const Esecuzione versione = forme("e\n", {"--version"});
-    EXPECT_EQ(versione.uscita, "forme " FORME_VERSIONE "\n");
+    EXPECT_EQ(versione.uscita, righe("forme " FORME_VERSIONE "\n"));
     EXPECT_EQ(versione.stato, 0);
 
     for (const std::vector<std::string>& sbagliati :
@@ -149,6 +160,7 @@ TEST(Programma, Argomenti) {
         EXPECT_EQ(run.stato, 2);
         EXPECT_EQ(run.errori.find("forme: "), 0U) << run.errori;
         EXPECT_EQ(run.errori.find('\n'), run.errori.size() - 1) << "una riga sola";
+        EXPECT_EQ(run.errori.find("forme: "), run.errori.rfind("forme: "));
     }
 }
 

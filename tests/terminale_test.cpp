@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/righe.h"
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -29,24 +31,12 @@ constexpr auto limite = 10s;  // oltre, la prova fallisce: nessuna attesa fissa
 
 const std::string pulizia = "\x1b[H\x1b[2J\x1b[3J";
 
-// Il terminale trasforma ogni a capo in ritorno carrello più a capo.
-std::string comeSulTerminale(const std::string& testo) {
-    std::string risultato;
-    for (const char carattere : testo) {
-        if (carattere == '\n') {
-            risultato += '\r';
-        }
-        risultato += carattere;
-    }
-    return risultato;
-}
-
-const std::string titolo = comeSulTerminale(
+const std::string titolo = conRitornoCarrello(
     "\n\tCalcolo dell'area e del perimetro di alcune forme geometriche\n\n"
     "\tutilizzando la classe astratta Forma\n\n");
 
 const std::string menu = pulizia + titolo +
-                         comeSulTerminale(
+                         conRitornoCarrello(
                              "\n\t\tMenu\n\n\t1 - Quadrato\n\t2 - Rettangolo"
                              "\n\t3 - Triangolo\n\t4 - Rombo\n\t5 - Cerchio"
                              "\n\te - Esci");
@@ -251,7 +241,7 @@ TEST(Terminale, EcoDelNumeroEPausaSuUnTastoNuovo) {
     forme.scrivi("5\r");
     ASSERT_TRUE(forme.attendi("perimetro = 20\r\n"));
     ASSERT_TRUE(forme.attendiInLettura());
-    const std::string schermata = comeSulTerminale(
+    const std::string schermata = conRitornoCarrello(
         "\n\tQuadrato\n\n\tInserisci il lato : 5\n\n\tlato = 5\n\tarea = 25\n\tperimetro = 20\n");
     EXPECT_EQ(forme.ricevuto(), menu + pulizia + titolo + schermata);  // in pausa, niente menu
     forme.scrivi("x");

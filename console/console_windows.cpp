@@ -1,0 +1,75 @@
+// Lo strato di console per Windows: tasti con _getch e pulizia con le funzioni
+// della console, nessun comando dell'interprete (system("cls") eseguirebbe
+// l'interprete indicato da una variabile d'ambiente).
+
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <conio.h>
+#include <windows.h>
+
+#include <iostream>
+
+#include "console/console.h"
+#include "console/flusso.h"
+
+namespace console {
+
+namespace {
+
+bool tastiDallaConsole = false;
+bool schermoConsole = false;
+
+constexpr int ctrlZ = 26;
+
+bool eUnaConsole(DWORD quale) {
+    DWORD modo = 0;
+    return GetConsoleMode(GetStdHandle(quale), &modo) != 0;
+}
+
+}  // namespace
+
+void pulisci() {
+    if (!schermoConsole) {
+        return;
+    }
+    std::cout.flush();
+    const HANDLE schermo = GetStdHandle(STD_OUTPUT_HANDLE);
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (GetConsoleScreenBufferInfo(schermo, &info) == 0) {
+        return;
+    }
+    // tutto il buffer a spazi con i colori attuali, cursore in alto a sinistra
+    const DWORD celle = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+    const COORD origine{0, 0};
+    DWORD scritte = 0;
+    FillConsoleOutputCharacterA(schermo, ' ', celle, origine, &scritte);
+    FillConsoleOutputAttribute(schermo, info.wAttributes, celle, origine, &scritte);
+    SetConsoleCursorPosition(schermo, origine);
+}
+
+char leggiTasto() {
+    if (!tastiDallaConsole) {
+        return tastoDalFlusso();
+    }
+    std::cout.flush();
+    const int tasto = _getch();
+    if (tasto == 0 || tasto == 0xE0) {
+        _getch();  // frecce e tasti funzione arrivano come due codici: un tasto solo
+    }
+    if (tasto == ctrlZ) {
+        throw FineInput{};  // Ctrl-Z, come alla richiesta di un numero
+    }
+    return static_cast<char>(tasto);
+}
+
+Sessione::Sessione() {
+    tastiDallaConsole = eUnaConsole(STD_INPUT_HANDLE);
+    schermoConsole = eUnaConsole(STD_OUTPUT_HANDLE);
+}
+
+Sessione::~Sessione() {
+    tastiDallaConsole = false;
+    schermoConsole = false;
+}
+
+}  // namespace console
