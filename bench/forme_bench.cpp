@@ -12,24 +12,16 @@
 
 namespace {
 
-// Pulizia, titolo, intestazione, tre lati, risultato e pausa.
-void SchermataTriangolo(benchmark::State& stato) {
+// Una schermata intera: pulizia, titolo, intestazione, misure, risultato e pausa.
+void Schermata(benchmark::State& stato, void (*schermata)(Forma*), const std::string& ingresso) {
     for (auto _ : stato) {
-        Flussi flussi{"3\n4\n5\nx\n"};
-        calcolaTriangolo(nullptr);
+        Flussi flussi{ingresso};
+        schermata(nullptr);
         benchmark::DoNotOptimize(flussi.scritto());
     }
 }
-BENCHMARK(SchermataTriangolo);
-
-void SchermataQuadrato(benchmark::State& stato) {
-    for (auto _ : stato) {
-        Flussi flussi{"5\nx\n"};
-        calcolaQuadrato(nullptr);
-        benchmark::DoNotOptimize(flussi.scritto());
-    }
-}
-BENCHMARK(SchermataQuadrato);
+BENCHMARK_CAPTURE(Schermata, Quadrato, calcolaQuadrato, "5\nx\n");
+BENCHMARK_CAPTURE(Schermata, Triangolo, calcolaTriangolo, "3\n4\n5\nx\n");
 
 void LetturaNumero(benchmark::State& stato) {
     std::string righe;

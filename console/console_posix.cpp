@@ -58,8 +58,9 @@ public:
         applica(impostazioniTasto);
     }
     ~ModoTasto() {
-        tastoInLettura = 0;
         applica(impostazioniTrovate);
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        tastoInLettura = 0;
     }
     ModoTasto(const ModoTasto&) = delete;
     ModoTasto& operator=(const ModoTasto&) = delete;

@@ -218,6 +218,14 @@ private:
     std::string ricevuto_;
 };
 
+// Dal menu, il quadrato: la riga data alla richiesta del lato, fino al risultato.
+void quadrato(FormeSuPty& forme, const std::string& riga) {
+    forme.scrivi("1");
+    ASSERT_TRUE(forme.attendi("Inserisci il lato : "));
+    forme.scrivi(riga);
+    ASSERT_TRUE(forme.attendi("perimetro = 20\r\n"));
+}
+
 TEST(Terminale, PuliziaPrimaDelTitoloETastoSenzaEco) {
     FormeSuPty forme;
     ASSERT_TRUE(forme.attendi("e - Esci"));
@@ -236,10 +244,7 @@ TEST(Terminale, PuliziaPrimaDelTitoloETastoSenzaEco) {
 TEST(Terminale, EcoDelNumeroEPausaSuUnTastoNuovo) {
     FormeSuPty forme;
     ASSERT_TRUE(forme.attendi("e - Esci"));
-    forme.scrivi("1");
-    ASSERT_TRUE(forme.attendi("Inserisci il lato : "));
-    forme.scrivi("5\r");
-    ASSERT_TRUE(forme.attendi("perimetro = 20\r\n"));
+    ASSERT_NO_FATAL_FAILURE(quadrato(forme, "5\r"));
     ASSERT_TRUE(forme.attendiInLettura());
     const std::string schermata = conRitornoCarrello(
         "\n\tQuadrato\n\n\tInserisci il lato : 5\n\n\tlato = 5\n\tarea = 25\n\tperimetro = 20\n");
@@ -252,10 +257,7 @@ TEST(Terminale, EcoDelNumeroEPausaSuUnTastoNuovo) {
 TEST(Terminale, NumeroInAnticipoPerLaSchermataSeguente) {
     FormeSuPty forme;
     ASSERT_TRUE(forme.attendi("e - Esci"));
-    forme.scrivi("1");
-    ASSERT_TRUE(forme.attendi("Inserisci il lato : "));
-    forme.scrivi("5 6\r");
-    ASSERT_TRUE(forme.attendi("perimetro = 20\r\n"));
+    ASSERT_NO_FATAL_FAILURE(quadrato(forme, "5 6\r"));
     forme.scrivi("x");
     ASSERT_TRUE(forme.attendi("e - Esci", 2));
     forme.scrivi("2");
@@ -299,10 +301,7 @@ TEST(Terminale, TastiDiPiùByteAlMenu) {
 TEST(Terminale, FrecciaAllaPausa) {
     FormeSuPty forme;
     ASSERT_TRUE(forme.attendi("e - Esci"));
-    forme.scrivi("1");
-    ASSERT_TRUE(forme.attendi("Inserisci il lato : "));
-    forme.scrivi("5\r");
-    ASSERT_TRUE(forme.attendi("perimetro = 20\r\n"));
+    ASSERT_NO_FATAL_FAILURE(quadrato(forme, "5\r"));
     forme.scrivi("\x1b[15~");
     ASSERT_TRUE(forme.attendi("e - Esci", 2));
     ASSERT_TRUE(forme.attendiInLettura());
