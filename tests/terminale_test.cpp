@@ -102,11 +102,10 @@ public:
     bool attendi(const std::string& testo, std::size_t volte = 1) {
         const auto scadenza = std::chrono::steady_clock::now() + limite;
         while (conta(ricevuto_, testo) < volte) {
-            if (std::chrono::steady_clock::now() > scadenza || !ricevi(50)) {
-                if (std::chrono::steady_clock::now() > scadenza) {
-                    return false;
-                }
+            if (std::chrono::steady_clock::now() > scadenza) {
+                return false;
             }
+            ricevi(50);
         }
         return true;
     }
@@ -285,20 +284,21 @@ TEST(Terminale, TastiDiPiùByteAlMenu) {
     };
     FormeSuPty forme;
     ASSERT_TRUE(forme.attendi("e - Esci"));
-    std::size_t menu = 1;
+    std::size_t disegni = 1;
     for (const std::string& tasto : tasti) {
         forme.scrivi(tasto);
-        ++menu;
-        ASSERT_TRUE(forme.attendi("e - Esci", menu));
+        ++disegni;
+        ASSERT_TRUE(forme.attendi("e - Esci", disegni));
         ASSERT_TRUE(forme.attendiInLettura());
-        EXPECT_EQ(conta(forme.ricevuto(), "e - Esci"), menu) << "tasto " << tasto.substr(1);
+        EXPECT_EQ(conta(forme.ricevuto(), "e - Esci"), disegni) << "tasto " << tasto.substr(1);
     }
     EXPECT_EQ(forme.ricevuto().find("Quadrato\r\n\r\n"), std::string::npos);
     EXPECT_EQ(forme.ricevuto().find("Cerchio\r\n\r\n"), std::string::npos);
 }
 
-// Una freccia alla pausa è il tasto della pausa e non lascia nulla dietro di sé.
-TEST(Terminale, FrecciaAllaPausa) {
+// F5 alla pausa è il tasto della pausa e non lascia nulla dietro di sé: nessun
+// quadrato (1) né cerchio (5) dopo il menu.
+TEST(Terminale, TastoFunzioneAllaPausa) {
     FormeSuPty forme;
     ASSERT_TRUE(forme.attendi("e - Esci"));
     ASSERT_NO_FATAL_FAILURE(quadrato(forme, "5\r"));
