@@ -25,7 +25,7 @@ struct Esecuzione {
 // Avvia il comando con l'input dato (attraverso un file), raccoglie standard
 // output e standard error e attende la fine, al più per il tempo dato; oltre,
 // il processo è ucciso.
-inline Esecuzione esegui(const std::vector<std::string>& comando, const std::string& ingresso,
+inline Esecuzione esegui(std::vector<std::string> comando, const std::string& ingresso,
                          std::chrono::milliseconds limite = std::chrono::seconds{60}) {
     FILE* errori = std::tmpfile();
     FILE* file = std::tmpfile();
@@ -44,10 +44,9 @@ inline Esecuzione esegui(const std::vector<std::string>& comando, const std::str
     posix_spawn_file_actions_adddup2(&azioni, tubo[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&azioni, fileno(errori), STDERR_FILENO);
     posix_spawn_file_actions_addclose(&azioni, tubo[0]);
-    std::vector<std::string> parole = comando;  // posix_spawn vuole char*, non const
-    std::vector<char*> argomenti;
-    argomenti.reserve(parole.size() + 1);
-    for (std::string& parola : parole) {
+    std::vector<char*> argomenti;  // posix_spawn vuole char*, non const
+    argomenti.reserve(comando.size() + 1);
+    for (std::string& parola : comando) {
         argomenti.push_back(parola.data());
     }
     argomenti.push_back(nullptr);

@@ -154,22 +154,8 @@ public:
 
     // Tempo di CPU del programma finora, in tick dell'orologio.
     [[nodiscard]] long tempoCpu() const {
-        std::ifstream stat{"/proc/" + std::to_string(figlio_) + "/stat"};
-        std::string riga;
-        std::getline(stat, riga);
-        std::istringstream campi{riga.substr(riga.rfind(')') + 2)};
-        std::string campo;
-        long utente = 0;
-        long sistema = 0;
-        for (int i = 3; i <= 15 && campi >> campo; ++i) {
-            if (i == 14) {
-                utente = std::stol(campo);
-            }
-            if (i == 15) {
-                sistema = std::stol(campo);
-            }
-        }
-        return utente + sistema;
+        const std::vector<std::string> campi = campiStat();
+        return std::stol(campi.at(utime)) + std::stol(campi.at(stime));
     }
 
     void chiudiPrincipale() {
@@ -194,13 +180,24 @@ private:
         return true;
     }
 
-    // Fermo in read o in poll, in attesa dal terminale.
-    [[nodiscard]] bool fermoInLettura() const {
+    // I campi di /proc/PID/stat dopo il nome del comando: il primo è lo stato.
+    [[nodiscard]] std::vector<std::string> campiStat() const {
         std::ifstream stat{"/proc/" + std::to_string(figlio_) + "/stat"};
         std::string riga;
         std::getline(stat, riga);
-        const auto dopo = riga.rfind(')');
-        if (dopo == std::string::npos || riga.at(dopo + 2) != 'S') {
+        const auto dopoNome = riga.rfind(')');
+        std::istringstream testo{dopoNome == std::string::npos ? "" : riga.substr(dopoNome + 1)};
+        std::vector<std::string> campi;
+        for (std::string campo; testo >> campo;) {
+            campi.push_back(campo);
+        }
+        return campi;
+    }
+
+    // Fermo in read o in poll, in attesa dal terminale.
+    [[nodiscard]] bool fermoInLettura() const {
+        const std::vector<std::string> campi = campiStat();
+        if (campi.empty() || campi.front() != "S") {
             return false;
         }
         std::ifstream chiamata{"/proc/" + std::to_string(figlio_) + "/syscall"};
@@ -208,6 +205,10 @@ private:
         chiamata >> numero;
         return numero == 0 /* read */ || numero == 7 /* poll */;
     }
+
+    // Posizioni di utime e stime fra i campi di campiStat (campi 14 e 15 di stat).
+    static constexpr std::size_t utime = 11;
+    static constexpr std::size_t stime = 12;
 
     int principale_ = -1;
     int secondario_ = -1;
