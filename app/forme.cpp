@@ -2,7 +2,9 @@
 // classe astratta Forma: ogni schermata crea una forma e la stampa attraverso
 // un puntatore a Forma.
 
+#include <cerrno>
 #include <cfenv>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <span>
@@ -11,6 +13,7 @@
 #include "app/forme.h"
 #include "console/console.h"
 #include "shapes/cerchio.h"
+#include "shapes/controlli.h"
 #include "shapes/forma.h"
 #include "shapes/misure.h"
 #include "shapes/quadrato.h"
@@ -36,6 +39,21 @@ char menu() {
     return console::leggiTasto();
 }
 
+// Le misure di una schermata, lette e trasformate in una forma da `leggiECostruisci`
+// finché area e perimetro restano nell'intervallo di calcolo; altrimenti il rifiuto
+// e di nuovo tutte le misure, dalla prima richiesta.
+namespace {
+template <typename LeggiECostruisci>
+std::unique_ptr<Forma> leggiForma(LeggiECostruisci leggiECostruisci) {
+    for (;;) {
+        if (std::unique_ptr<Forma> forma = leggiECostruisci()) {
+            return forma;
+        }
+        scriviRifiuto(rifiuto::fuoriIntervallo);
+    }
+}
+}  // namespace
+
 // Ogni schermata: titolo, intestazione, misure, la forma creata e stampata
 // attraverso il puntatore a Forma, poi un tasto per tornare al menu. Il
 // parametro è la variabile della schermata per la sua forma: il valore
@@ -44,8 +62,10 @@ char menu() {
 void calcolaQuadrato(Forma* forma) {
     titolo();
     std::cout << "\n\tQuadrato\n\n";
-    const long double lato = leggiMisura("\tInserisci il lato : ");
-    const std::unique_ptr<Forma> quadrato = std::make_unique<Quadrato>(lato);
+    const std::unique_ptr<Forma> quadrato = leggiForma([] {
+        const long double lato = leggiMisura("\tInserisci il lato : ");
+        return formaNellIntervallo<Quadrato>(lato);
+    });
     forma = quadrato.get();
     forma->stampa();
     console::leggiTasto();
@@ -54,9 +74,11 @@ void calcolaQuadrato(Forma* forma) {
 void calcolaRettangolo(Forma* forma) {
     titolo();
     std::cout << "\n\tRettangolo\n\n";
-    const long double base = leggiMisura("\tInserisci la base : ");
-    const long double altezza = leggiMisura("\tInserisci l'altezza : ");
-    const std::unique_ptr<Forma> rettangolo = std::make_unique<Rettangolo>(base, altezza);
+    const std::unique_ptr<Forma> rettangolo = leggiForma([] {
+        const long double base = leggiMisura("\tInserisci la base : ");
+        const long double altezza = leggiMisura("\tInserisci l'altezza : ");
+        return formaNellIntervallo<Rettangolo>(base, altezza);
+    });
     forma = rettangolo.get();
     forma->stampa();
     console::leggiTasto();
@@ -65,8 +87,10 @@ void calcolaRettangolo(Forma* forma) {
 void calcolaTriangolo(Forma* forma) {
     titolo();
     std::cout << "\n\tTriangolo\n\n";
-    const LatiTriangolo lati = leggiLatiTriangolo();
-    const std::unique_ptr<Forma> triangolo = std::make_unique<Triangolo>(lati.a, lati.b, lati.c);
+    const std::unique_ptr<Forma> triangolo = leggiForma([] {
+        const LatiTriangolo lati = leggiLatiTriangolo();
+        return formaNellIntervallo<Triangolo>(lati.a, lati.b, lati.c);
+    });
     forma = triangolo.get();
     forma->stampa();
     console::leggiTasto();
@@ -75,9 +99,11 @@ void calcolaTriangolo(Forma* forma) {
 void calcolaRombo(Forma* forma) {
     titolo();
     std::cout << "\n\tRombo\n\n";
-    const long double lato = leggiMisura("\tInserisci il lato : ");
-    const long double altezza = leggiAltezzaRombo("\tInserisci l'altezza : ", lato);
-    const std::unique_ptr<Forma> rombo = std::make_unique<Rombo>(lato, altezza);
+    const std::unique_ptr<Forma> rombo = leggiForma([] {
+        const LatoEAltezza misure =
+            leggiRombo("\tInserisci il lato : ", "\tInserisci l'altezza : ");
+        return formaNellIntervallo<Rombo>(misure.lato, misure.altezza);
+    });
     forma = rombo.get();
     forma->stampa();
     console::leggiTasto();
@@ -86,8 +112,10 @@ void calcolaRombo(Forma* forma) {
 void calcolaCerchio(Forma* forma) {
     titolo();
     std::cout << "\n\tCerchio\n\n";
-    const long double raggio = leggiMisura("\tinserisci il raggio : ");
-    const std::unique_ptr<Forma> cerchio = std::make_unique<Cerchio>(raggio);
+    const std::unique_ptr<Forma> cerchio = leggiForma([] {
+        const long double raggio = leggiMisura("\tinserisci il raggio : ");
+        return formaNellIntervallo<Cerchio>(raggio);
+    });
     forma = cerchio.get();
     forma->stampa();
     console::leggiTasto();
@@ -112,7 +140,7 @@ int esegui() {
         // input finito: si esce come con "e"
     }
     // il menu resta sullo schermo; il prompt della shell comincia a capo
-    std::cout << std::endl;
+    std::cout << '\n';
     return 1;
 }
 
@@ -132,10 +160,7 @@ void scriviAiuto() {
                  "  --version  mostra la versione ed esce\n";
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-    const std::span argomenti(argv, static_cast<std::size_t>(argc));
+int avvia(std::span<char*> argomenti) {
     if (argomenti.size() > 2) {
         std::cerr << "forme: troppi argomenti (vedi forme --help)\n";
         return 2;
@@ -153,9 +178,34 @@ int main(int argc, char* argv[]) {
         std::cerr << "forme: argomento non valido: " << argomento << " (vedi forme --help)\n";
         return 2;
     }
-    // Precisione estesa a 64 bit, arrotondamento al più vicino, eccezioni mascherate.
-    std::fesetenv(FE_DFL_ENV);
     const console::Sessione sessione;
     return esegui();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    // Precisione estesa a 64 bit, arrotondamento al più vicino, eccezioni mascherate.
+    std::fesetenv(FE_DFL_ENV);
+    // L'uscita resta nel buffer del flusso finché il programma non attende input
+    // (console::leggiNumero, console::leggiTasto) o non finisce: niente scritture
+    // per ogni riga. Una scrittura che non riesce ferma subito il programma.
+    std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);
+    std::cout.exceptions(std::ios::badbit);
+    try {
+        const int stato = avvia(std::span(argv, static_cast<std::size_t>(argc)));
+        std::cout.flush();
+        return stato;
+    } catch (const std::ios_base::failure&) {
+        const int errore = errno;
+        if (console::terminaleChiuso(errore)) {
+            return 1;  // il terminale ha riattaccato: come la fine dell'input
+        }
+        std::cerr.tie(nullptr);  // std::cerr non riprova a svuotare std::cout
+        std::cerr << "forme: scrittura sullo standard output non riuscita: "
+                  << std::strerror(errore) << '\n';
+        return 3;
+    }
 }
 #endif

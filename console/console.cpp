@@ -1,22 +1,37 @@
+// La parte dello strato di console che non dipende dal sistema: la lettura dei
+// numeri, i tasti da un file o da una pipe, e quando mandare l'uscita allo schermo.
+
 #include <iostream>
 #include <limits>
 #include <locale>
+#include <string>
 
 #include "console/console.h"
 #include "console/flusso.h"
+#include "console/numero.h"
 
 namespace console {
 
 namespace {
 
-// Un numero è accettato solo se finisce qui: a uno spazio, un a capo o alla fine dell'input.
-bool numeroFinito() {
-    return std::cin.eof() ||
-           std::isspace(static_cast<char>(std::cin.peek()), std::locale::classic());
+bool spazio(std::streambuf::int_type carattere) {
+    return carattere != std::char_traits<char>::eof() &&
+           std::isspace(std::char_traits<char>::to_char_type(carattere), std::locale::classic());
 }
 
-bool inputFinito() {
-    return std::cin.bad() || (std::cin.fail() && std::cin.eof());
+// L'uscita va allo schermo solo quando il programma sta per attendere input che non
+// è ancora arrivato: prima di una lettura salta gli spazi già arrivati e, se non
+// resta nulla da leggere, manda allo schermo quanto è stato scritto.
+void mostraPrimaDiAttendere() {
+    std::streambuf& ingresso = *std::cin.rdbuf();
+    // in_avail conta anche i byte già arrivati al sistema ma non ancora letti:
+    // nessuna di queste letture attende
+    while (ingresso.in_avail() > 0 && spazio(ingresso.sgetc())) {
+        ingresso.sbumpc();
+    }
+    if (ingresso.in_avail() <= 0) {
+        std::cout.flush();
+    }
 }
 
 }  // namespace
@@ -24,14 +39,14 @@ bool inputFinito() {
 long double leggiNumero(std::string_view richiesta) {
     for (;;) {
         std::cout << richiesta;
-        long double numero = 0;
-        if (std::cin >> numero && numeroFinito()) {
-            return numero;
-        }
-        if (inputFinito()) {
+        mostraPrimaDiAttendere();
+        std::string testo;
+        if (!(std::cin >> testo)) {
             throw FineInput{};
         }
-        std::cin.clear();
+        if (const auto numero = numeroDaTesto(testo)) {
+            return *numero;
+        }
         std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
         std::cout
             << "\tValore non valido: scrivi un numero, con il punto come separatore decimale.\n";
@@ -39,14 +54,14 @@ long double leggiNumero(std::string_view richiesta) {
 }
 
 char tastoDalFlusso() {
-    std::cout.flush();
     for (;;) {
+        mostraPrimaDiAttendere();
         const auto byte = std::cin.get();
         if (byte == std::char_traits<char>::eof()) {
             throw FineInput{};
         }
-        if (byte != '\n' && byte != '\r') {
-            return static_cast<char>(byte);
+        if (!spazio(byte)) {
+            return std::char_traits<char>::to_char_type(byte);
         }
     }
 }

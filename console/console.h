@@ -16,13 +16,19 @@ void pulisci();
 
 // Legge un tasto. Da un terminale: senza eco e senza attendere Invio, senza
 // toccare il testo già battuto per i numeri; un tasto che manda più byte conta
-// una volta. Da un file o una pipe: il prossimo byte che non sia un a capo.
+// una volta. Da un file o una pipe: il prossimo byte che non sia uno spazio
+// (spazio, tabulazione, a capo, ritorno carrello, tabulazione verticale, salto pagina).
 char leggiTasto();
 
-// Scrive la richiesta e legge un numero. Il numero deve finire a uno spazio, a
-// un a capo o alla fine dell'input; altrimenti il resto della riga è scartato,
-// l'errore è detto e la richiesta ripetuta.
+// Scrive la richiesta e legge un numero: la prossima parola dell'input, che deve
+// essere tutta un numero (console/numero.h). Altrimenti il resto della riga è
+// scartato, l'errore è detto e la richiesta ripetuta, anche quando la parola è
+// l'ultima dell'input.
 long double leggiNumero(std::string_view richiesta);
+
+// La scrittura sullo standard output è fallita con questo errore perché il
+// terminale ha riattaccato: il programma finisce come alla fine dell'input.
+bool terminaleChiuso(int errore);
 
 // Per la durata del programma: se l'ingresso è un terminale, i tasti si leggono
 // da lì e il terminale è rimesso com'era anche quando un segnale interrompe o

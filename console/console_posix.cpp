@@ -29,6 +29,7 @@ constexpr unsigned char esc = 0x1B;
 
 bool tastiDalTerminale = false;
 bool schermoTerminale = false;
+bool uscitaSulTerminale = false;  // resta anche dopo la Sessione, per terminaleChiuso
 
 // Le impostazioni del terminale trovate all'inizio di una lettura di un tasto e
 // quelle usate durante la lettura; servono anche ai gestori dei segnali.
@@ -228,12 +229,17 @@ void pulisci() {
     }
 }
 
+bool terminaleChiuso(int errore) {
+    return errore == EIO && uscitaSulTerminale;
+}
+
 char leggiTasto() {
     return tastiDalTerminale ? tastoDalTerminale() : tastoDalFlusso();
 }
 
 Sessione::Sessione() {
     schermoTerminale = isatty(STDOUT_FILENO) != 0;
+    uscitaSulTerminale = schermoTerminale;
     tastiDalTerminale = isatty(ingresso) != 0;
     if (!tastiDalTerminale) {
         return;

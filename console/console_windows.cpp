@@ -47,6 +47,10 @@ void pulisci() {
     SetConsoleCursorPosition(schermo, origine);
 }
 
+bool terminaleChiuso(int /*errore*/) {
+    return false;
+}
+
 char leggiTasto() {
     if (!tastiDallaConsole) {
         return tastoDalFlusso();

@@ -8,6 +8,7 @@
 // Il perimetro del cerchio è la circonferenza, e così lo stampa.
 class Cerchio final : public Forma {
 public:
+    // Chiamate virtuali nel costruttore: vanno a queste versioni perché la classe è final.
     explicit Cerchio(long double raggio) : raggio{raggio} {
         calcolaArea();
         calcolaPerimetro();
@@ -16,13 +17,11 @@ public:
     void stampa() const override {
         std::cout << "\n\traggio = " << raggio;
         std::cout << "\n\tarea = " << area;
-        std::cout << "\n\tcirconferenza = " << perimetro << std::endl;
+        std::cout << "\n\tcirconferenza = " << perimetro << '\n';
     }
 
     void setDati() override {
-        raggio = leggiMisura("\tInserisci il raggio : ");
-        calcolaArea();
-        calcolaPerimetro();
+        leggiERicalcola(*this, [this] { raggio = leggiMisura("\tInserisci il raggio : "); });
     }
 
     void calcolaArea() override { area = (piGreco * raggio) * raggio; }

@@ -4,33 +4,24 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "shapes/controlli.h"
+#include "shapes/forma.h"
 
-// Lettura delle lunghezze, comune alle schermate e a setDati. Le forme calcolano
-// con qualunque valore ricevano: i controlli di senso stanno qui, all'ingresso.
+// Le letture delle misure, comuni alle schermate e a setDati: leggono, chiedono a
+// controlli.h se ciò che è stato scritto si può usare e, se no, lo dicono e
+// ripetono le richieste. Le forme calcolano con qualunque valore ricevano.
 
-// Una lunghezza: un numero positivo o zero. Un valore negativo è rifiutato e la
-// richiesta ripetuta; -0 diventa 0.
-inline long double leggiMisura(std::string_view richiesta) {
-    for (;;) {
-        const long double misura = console::leggiNumero(richiesta);
-        if (misura == 0) {
-            return 0;
-        }
-        if (misura > 0) {
-            return misura;
-        }
-        std::cout << "\tLa misura deve essere un numero positivo o zero.\n";
-    }
+inline void scriviRifiuto(std::string_view frase) {
+    std::cout << '\t' << frase << '\n';
 }
 
-// L'altezza di un rombo: una lunghezza non maggiore del lato.
-inline long double leggiAltezzaRombo(std::string_view richiesta, long double lato) {
+// Una lunghezza: un numero positivo o zero.
+inline long double leggiMisura(std::string_view richiesta) {
     for (;;) {
-        const long double altezza = leggiMisura(richiesta);
-        if (altezza <= lato) {
-            return altezza;
+        if (const auto misura = comeMisura(console::leggiNumero(richiesta))) {
+            return *misura;
         }
-        std::cout << "\tL'altezza di un rombo deve essere al massimo uguale al lato.\n";
+        scriviRifiuto(rifiuto::misuraNegativa);
     }
 }
 
@@ -40,17 +31,45 @@ struct LatiTriangolo {
     long double c;
 };
 
-// I tre lati di un triangolo: nessuno maggiore della somma degli altri due
-// (il triangolo degenere è ammesso). Altrimenti si richiedono tutti e tre.
+// I tre lati di un triangolo, anche degenere; se non lo formano, si richiedono tutti e tre.
 inline LatiTriangolo leggiLatiTriangolo() {
     for (;;) {
         const long double a = leggiMisura("\tInserisci il lato a : ");
         const long double b = leggiMisura("\tInserisci il lato b : ");
         const long double c = leggiMisura("\tInserisci il lato c : ");
-        if (a <= b + c && b <= a + c && c <= a + b) {
+        if (tipoDiLati(a, b, c) != Lati::impossibile) {
             return {a, b, c};
         }
-        std::cout << "\tI lati non formano un triangolo: ciascun lato deve essere al massimo "
-                     "la somma degli altri due.\n";
+        scriviRifiuto(rifiuto::nonTriangolo);
+    }
+}
+
+struct LatoEAltezza {
+    long double lato;
+    long double altezza;
+};
+
+// Il lato e l'altezza di un rombo; se l'altezza supera il lato, si richiedono entrambi.
+inline LatoEAltezza leggiRombo(std::string_view richiestaLato, std::string_view richiestaAltezza) {
+    for (;;) {
+        const long double lato = leggiMisura(richiestaLato);
+        const long double altezza = leggiMisura(richiestaAltezza);
+        if (romboPossibile(lato, altezza)) {
+            return {lato, altezza};
+        }
+        scriviRifiuto(rifiuto::romboImpossibile);
+    }
+}
+
+// Per setDati: `leggi` mette le misure nei campi della forma, poi area e perimetro
+// si ricalcolano; se escono dall'intervallo di calcolo, si richiedono tutte.
+template <typename Leggi>
+void leggiERicalcola(Forma& forma, Leggi leggi) {
+    for (;;) {
+        leggi();
+        if (ricalcoloNellIntervallo(forma)) {
+            return;
+        }
+        scriviRifiuto(rifiuto::fuoriIntervallo);
     }
 }

@@ -7,6 +7,7 @@
 
 class Quadrato final : public Forma {
 public:
+    // Chiamate virtuali nel costruttore: vanno a queste versioni perché la classe è final.
     explicit Quadrato(long double lato) : lato{lato} {
         calcolaArea();
         calcolaPerimetro();
@@ -15,13 +16,11 @@ public:
     void stampa() const override {
         std::cout << "\n\tlato = " << lato;
         std::cout << "\n\tarea = " << area;
-        std::cout << "\n\tperimetro = " << perimetro << std::endl;
+        std::cout << "\n\tperimetro = " << perimetro << '\n';
     }
 
     void setDati() override {
-        lato = leggiMisura("inserisci il lato : ");
-        calcolaArea();
-        calcolaPerimetro();
+        leggiERicalcola(*this, [this] { lato = leggiMisura("inserisci il lato : "); });
     }
 
     void calcolaArea() override { area = lato * lato; }

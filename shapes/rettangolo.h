@@ -7,6 +7,7 @@
 
 class Rettangolo final : public Forma {
 public:
+    // Chiamate virtuali nel costruttore: vanno a queste versioni perché la classe è final.
     Rettangolo(long double base, long double altezza) : base{base}, altezza{altezza} {
         calcolaArea();
         calcolaPerimetro();
@@ -16,14 +17,14 @@ public:
         std::cout << "\n\tbase = " << base;
         std::cout << "\n\taltezza = " << altezza;
         std::cout << "\n\tarea = " << area;
-        std::cout << "\n\tperimetro = " << perimetro << std::endl;
+        std::cout << "\n\tperimetro = " << perimetro << '\n';
     }
 
     void setDati() override {
-        base = leggiMisura("inserisci la base : ");
-        altezza = leggiMisura("inserisci l'altezza : ");
-        calcolaArea();
-        calcolaPerimetro();
+        leggiERicalcola(*this, [this] {
+            base = leggiMisura("inserisci la base : ");
+            altezza = leggiMisura("inserisci l'altezza : ");
+        });
     }
 
     void calcolaArea() override { area = base * altezza; }

@@ -8,6 +8,7 @@
 // Il rombo dato dal lato e dall'altezza (la distanza fra due lati opposti).
 class Rombo final : public Forma {
 public:
+    // Chiamate virtuali nel costruttore: vanno a queste versioni perché la classe è final.
     Rombo(long double lato, long double altezza) : lato{lato}, altezza{altezza} {
         calcolaPerimetro();
         calcolaArea();
@@ -17,14 +18,16 @@ public:
         std::cout << "\n\tlato = " << lato;
         std::cout << "\n\taltezza = " << altezza;
         std::cout << "\n\tarea = " << area;
-        std::cout << "\n\tperimetro = " << perimetro << std::endl;
+        std::cout << "\n\tperimetro = " << perimetro << '\n';
     }
 
     void setDati() override {
-        lato = leggiMisura("inserisci il lato : ");
-        altezza = leggiAltezzaRombo("inserisci l'altezza : ", lato);
-        calcolaArea();
-        calcolaPerimetro();
+        leggiERicalcola(*this, [this] {
+            const LatoEAltezza misure =
+                leggiRombo("inserisci il lato : ", "inserisci l'altezza : ");
+            lato = misure.lato;
+            altezza = misure.altezza;
+        });
     }
 
     void calcolaArea() override { area = lato * altezza; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct CasoNumero {
     int rifiuti;           // quante volte la richiesta è ripetuta
     const char* nonLetto;  // ciò che resta per la lettura seguente
 };
+
+void PrintTo(const CasoNumero& caso, std::ostream* uscita) {
+    *uscita << caso.nome;
+}
 
 class LetturaNumero : public testing::TestWithParam<CasoNumero> {};
 
@@ -52,7 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoNumero{"FuoriIntervallo", "1e99999\n7\n", 7, 1, "\n"},
                     CasoNumero{"EsponenteMancante", "1e\n7\n", 7, 1, "\n"},
                     CasoNumero{"SoloSegno", "- 3\n7\n", 7, 1, "\n"},
-                    CasoNumero{"DueRifiuti", "x\ny\n7 8\n", 7, 2, " 8\n"}),
+                    CasoNumero{"DueRifiuti", "x\ny\n7 8\n", 7, 2, " 8\n"},
+                    CasoNumero{"SottoIlMinimoNormale", "1e-4950\n7\n", 7, 1, "\n"},
+                    CasoNumero{"ArrotondatoAZero", "1e-5000\n7\n", 7, 1, "\n"},
+                    CasoNumero{"ZeroConEsponenteEnorme", "0e-99999\n", 0, 0, "\n"},
+                    CasoNumero{"Infinito", "inf\n7\n", 7, 1, "\n"},
+                    CasoNumero{"Esadecimale", "0x10\n7\n", 7, 1, "\n"}),
     [](const testing::TestParamInfo<CasoNumero>& info) { return std::string{info.param.nome}; });
 
 // Il secondo numero di una riga è preso dalla lettura seguente senza attendere.
@@ -64,25 +74,44 @@ TEST(LetturaNumero, NumeroInAnticipo) {
 }
 
 TEST(LetturaNumero, FineDellInputTermina) {
-    const std::vector<std::string> ingressi = {"", "\n  \n", "abc", "5abc"};
+    const std::vector<std::string> ingressi = {"", "\n  \n"};
     for (const std::string& ingresso : ingressi) {
         Flussi flussi{ingresso};
         EXPECT_THROW(console::leggiNumero(richiesta), console::FineInput) << ingresso;
+        EXPECT_EQ(flussi.scritto(), richiesta);
     }
     Flussi flussi{"8"};
     EXPECT_EQ(console::leggiNumero(richiesta), 8);
     EXPECT_THROW(console::leggiNumero(richiesta), console::FineInput);
 }
 
-// Da un file o una pipe un tasto è il prossimo byte che non sia un a capo.
-TEST(LetturaTasto, SaltaGliACapo) {
-    Flussi flussi{"1\n\r\nx e\n"};
+// Un numero tagliato dalla fine dell'input è rifiutato come se la riga finisse lì:
+// il rifiuto e la richiesta, poi la fine.
+TEST(LetturaNumero, NumeroTagliatoDallaFine) {
+    for (const std::string ingresso : {"1e", "-", "abc", "5abc", "3,"}) {
+        Flussi flussi{ingresso};
+        EXPECT_THROW(console::leggiNumero(richiesta), console::FineInput) << ingresso;
+        EXPECT_EQ(flussi.scritto(), std::string{richiesta} + rifiuto + richiesta) << ingresso;
+    }
+}
+
+// Da un file o una pipe un tasto è il prossimo byte che non sia uno spazio.
+TEST(LetturaTasto, SaltaOgniSpazio) {
+    Flussi flussi{"1\n\r\nx e\t\v\f2 \r\n"};
     EXPECT_EQ(console::leggiTasto(), '1');
     EXPECT_EQ(console::leggiTasto(), 'x');
-    EXPECT_EQ(console::leggiTasto(), ' ');
     EXPECT_EQ(console::leggiTasto(), 'e');
+    EXPECT_EQ(console::leggiTasto(), '2');
     EXPECT_THROW(console::leggiTasto(), console::FineInput);
     EXPECT_EQ(flussi.scritto(), "");
+}
+
+// Uno spazio rimasto dopo un numero ("5 " su una riga) non è il tasto della pausa.
+TEST(LetturaTasto, SpazioDopoUnNumero) {
+    Flussi flussi{"5 \nx\n1\n"};
+    EXPECT_EQ(console::leggiNumero(richiesta), 5);
+    EXPECT_EQ(console::leggiTasto(), 'x');
+    EXPECT_EQ(console::leggiTasto(), '1');
 }
 
 // Il tasto della pausa dopo un numero salta l'a capo che chiude il numero.

@@ -2,16 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "console/numero.h"
 #include "shapes/cerchio.h"
+#include "shapes/controlli.h"
 #include "shapes/forma.h"
 #include "shapes/quadrato.h"
 #include "shapes/rettangolo.h"
@@ -41,6 +46,10 @@ struct CasoRisultati {
     const char* area;
     const char* perimetro;
 };
+
+void PrintTo(const CasoRisultati& caso, std::ostream* uscita) {
+    *uscita << caso.nome;
+}
 
 class Risultati : public testing::TestWithParam<CasoRisultati> {};
 
@@ -91,16 +100,70 @@ TEST(Cerchio, AreaNellOrdineDato) {
     EXPECT_EQ(Cerchio{raggio}.getArea(), (piGreco * raggio) * raggio);
 }
 
-// Erone sul semiperimetro: il perimetro va calcolato prima dell'area.
-TEST(Triangolo, AreaDiEroneDopoIlPerimetro) {
+// Erone: l'equilatero di lato 1 ha area √3 / 4, arrotondata una volta sola.
+TEST(Triangolo, AreaDiErone) {
     const Triangolo equilatero{1, 1, 1};
-    EXPECT_EQ(equilatero.getArea(), std::sqrt(0.1875L));
+    EXPECT_EQ(equilatero.getArea(), std::sqrt(3.0L) / 4);
     EXPECT_EQ(equilatero.getPerimetro(), 3);
     // lati che non formano un triangolo: la radice di un numero negativo
     const Triangolo impossibile{1, 1, 3};
     EXPECT_TRUE(std::isnan(impossibile.getArea()));
     EXPECT_EQ(impossibile.getPerimetro(), 5);
 }
+
+struct CasoTriangolo {
+    const char* nome;
+    std::array<const char*, 3> lati;  // come li scrive l'utente
+    const char* area;                 // l'area vera dei lati memorizzati, a 6 cifre
+};
+
+void PrintTo(const CasoTriangolo& caso, std::ostream* uscita) {
+    *uscita << caso.nome << ' ' << caso.lati[0] << ' ' << caso.lati[1] << ' ' << caso.lati[2];
+}
+
+class AreaTriangolo : public testing::TestWithParam<CasoTriangolo> {};
+
+// L'area stampata è quella vera dei lati memorizzati arrotondata a 6 cifre
+// significative: valori calcolati a parte, in aritmetica esatta sui lati
+// memorizzati e con 80 cifre decimali per la radice. I triangoli degeneri scritti
+// in decimale hanno area 0 anche quando i lati memorizzati non lo sono per poco.
+TEST_P(AreaTriangolo, ComeQuellaVera) {
+    const CasoTriangolo& caso = GetParam();
+    std::array<long double, 3> lati{};
+    for (std::size_t i = 0; i < lati.size(); ++i) {
+        const auto lato = console::numeroDaTesto(caso.lati.at(i));
+        if (!lato) {
+            GTEST_SKIP() << caso.lati.at(i) << " non è nell'intervallo dei long double qui";
+        }
+        lati.at(i) = *lato;
+    }
+    const Triangolo triangolo{lati[0], lati[1], lati[2]};
+    EXPECT_EQ(stampato(triangolo.getArea()), caso.area);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forme, AreaTriangolo,
+    testing::Values(
+        CasoTriangolo{"Rettangolo", {"3", "4", "5"}, "6"},
+        CasoTriangolo{"Equilatero", {"1", "1", "1"}, "0.433013"},
+        CasoTriangolo{"Qualunque", {"2.5", "3.5", "4.5"}, "4.35307"},
+        CasoTriangolo{"Scaleno", {"7", "10", "5"}, "16.2481"},
+        CasoTriangolo{"Isoscele", {"5", "5", "8"}, "12"},
+        CasoTriangolo{"Sottile", {"1e10", "1e10", "1e-5"}, "50000"},
+        CasoTriangolo{"AncoraPiuSottile", {"1e12", "1e12", "1e-6"}, "500000"},
+        CasoTriangolo{"SottilissimoFraUguali", {"1e14", "1e14", "1e-6"}, "5e+07"},
+        CasoTriangolo{"Ago", {"100", "100", "0.001"}, "0.05"},
+        CasoTriangolo{"DegenereInDecimale", {"0.7", "0.9", "1.6"}, "0"},
+        CasoTriangolo{"DegenereConSommaOltre", {"0.3", "0.6", "0.9"}, "0"},
+        CasoTriangolo{"DegenerePiccolo", {"0.1", "0.2", "0.3"}, "0"},
+        CasoTriangolo{"DegenereGrande", {"1.1", "2.2", "3.3"}, "0"},
+        CasoTriangolo{"DegenereConUnLatoCorto", {"1000000.1", "1000000", "0.1"}, "0"},
+        CasoTriangolo{"DegenereIntero", {"1", "2", "3"}, "0"},
+        CasoTriangolo{"EquilateroEnorme", {"1e1300", "1e1300", "1e1300"}, "4.33013e+2599"},
+        CasoTriangolo{"EquilateroMinuscolo", {"1e-1300", "1e-1300", "1e-1300"}, "4.33013e-2601"},
+        CasoTriangolo{"EquilateroAlLimite", {"1e2400", "1e2400", "1e2400"}, "4.33013e+4799"},
+        CasoTriangolo{"LatiAgliEstremi", {"1e4000", "1e4000", "1e-4000"}, "0.5"}),
+    [](const testing::TestParamInfo<CasoTriangolo>& info) { return std::string{info.param.nome}; });
 
 TEST(Forma, ÈAstrattaConDistruttoreVirtuale) {
     EXPECT_TRUE(std::is_abstract_v<Forma>);
@@ -113,6 +176,10 @@ struct CasoStampa {
     Costruttore costruisci;
     const char* testo;
 };
+
+void PrintTo(const CasoStampa& caso, std::ostream* uscita) {
+    *uscita << caso.nome;
+}
 
 class Stampa : public testing::TestWithParam<CasoStampa> {};
 
@@ -163,6 +230,10 @@ struct CasoSetDati {
     const char* stampa;
 };
 
+void PrintTo(const CasoSetDati& caso, std::ostream* uscita) {
+    *uscita << caso.nome;
+}
+
 class SetDati : public testing::TestWithParam<CasoSetDati> {};
 
 // setDati, chiamata attraverso Forma, chiede le misure, le legge e ricalcola i risultati.
@@ -203,11 +274,102 @@ INSTANTIATE_TEST_SUITE_P(
                     "somma degli altri due.\n"
                     "\tInserisci il lato a : \tInserisci il lato b : \tInserisci il lato c : ",
                     "\n\tlato a = 1\n\tlato b = 2\n\tlato c = 3\n\tarea = 0\n\tperimetro = 6\n"},
-        CasoSetDati{"RomboAltezzaMaggiore", crea<Rombo>(1, 1), "2\n3\n2\n",
+        CasoSetDati{"RomboAltezzaMaggiore", crea<Rombo>(1, 1), "2\n3\n3\n2\n",
                     "inserisci il lato : inserisci l'altezza : "
                     "\tL'altezza di un rombo deve essere al massimo uguale al lato.\n"
-                    "inserisci l'altezza : ",
-                    "\n\tlato = 2\n\taltezza = 2\n\tarea = 4\n\tperimetro = 8\n"}),
+                    "inserisci il lato : inserisci l'altezza : ",
+                    "\n\tlato = 3\n\taltezza = 2\n\tarea = 6\n\tperimetro = 12\n"},
+        CasoSetDati{"TriangoloDegenereInDecimale", crea<Triangolo>(1, 1, 1), "0.1 0.2 0.3\n",
+                    "\tInserisci il lato a : \tInserisci il lato b : \tInserisci il lato c : ",
+                    "\n\tlato a = 0.1\n\tlato b = 0.2\n\tlato c = 0.3\n\tarea = 0"
+                    "\n\tperimetro = 0.6\n"},
+        // Area o perimetro fuori dall'intervallo di calcolo: si richiedono tutte le misure.
+        CasoSetDati{"RettangoloFuoriIntervallo", crea<Rettangolo>(1, 1), "1e3000 1e3000\n3 4\n",
+                    "inserisci la base : inserisci l'altezza : "
+                    "\tMisure fuori dall'intervallo di calcolo: area o perimetro troppo grandi o "
+                    "troppo piccoli.\n"
+                    "inserisci la base : inserisci l'altezza : ",
+                    "\n\tbase = 3\n\taltezza = 4\n\tarea = 12\n\tperimetro = 14\n"},
+        CasoSetDati{"CerchioNumeroTagliato", crea<Cerchio>(1), "1e\n2",
+                    "\tInserisci il raggio : \tValore non valido: scrivi un numero, con il punto "
+                    "come separatore decimale.\n\tInserisci il raggio : ",
+                    "\n\traggio = 2\n\tarea = 12.56\n\tcirconferenza = 12.56\n"}),
     [](const testing::TestParamInfo<CasoSetDati>& info) { return std::string{info.param.nome}; });
+
+struct CasoIntervallo {
+    const char* nome;
+    std::function<std::unique_ptr<Forma>()> costruisci;
+    bool nellIntervallo;
+};
+
+void PrintTo(const CasoIntervallo& caso, std::ostream* uscita) {
+    *uscita << caso.nome;
+}
+
+class Intervallo : public testing::TestWithParam<CasoIntervallo> {};
+
+TEST_P(Intervallo, FormaSoloSeAreaEPerimetroCiStanno) {
+    const CasoIntervallo& caso = GetParam();
+    EXPECT_EQ(caso.costruisci() != nullptr, caso.nellIntervallo);
+}
+
+using limiti = std::numeric_limits<long double>;
+
+// Misure ai limiti del formato di questa macchina: area o perimetro troppo grandi,
+// o non nulli ma sotto il minimo normale (anche esattamente, o arrotondati a zero).
+INSTANTIATE_TEST_SUITE_P(
+    Forme, Intervallo,
+    testing::Values(
+        CasoIntervallo{"QuadratoNormale", [] { return formaNellIntervallo<Quadrato>(5.0L); }, true},
+        CasoIntervallo{"QuadratoNullo", [] { return formaNellIntervallo<Quadrato>(0.0L); }, true},
+        CasoIntervallo{"RettangoloDiBaseNulla",
+                       [] { return formaNellIntervallo<Rettangolo>(0.0L, 5.0L); }, true},
+        CasoIntervallo{"TriangoloDegenere",
+                       [] { return formaNellIntervallo<Triangolo>(1.0L, 2.0L, 3.0L); }, true},
+        CasoIntervallo{"QuadratoAlMassimo",
+                       [] { return formaNellIntervallo<Quadrato>(std::sqrt(limiti::max())); },
+                       true},
+        CasoIntervallo{"QuadratoConAreaTroppoGrande",
+                       [] { return formaNellIntervallo<Quadrato>(2 * std::sqrt(limiti::max())); },
+                       false},
+        CasoIntervallo{"QuadratoConPerimetroTroppoGrande",
+                       [] { return formaNellIntervallo<Quadrato>(limiti::max() / 2); }, false},
+        CasoIntervallo{"CerchioTroppoGrande",
+                       [] { return formaNellIntervallo<Cerchio>(std::sqrt(limiti::max() / 3)); },
+                       false},
+        CasoIntervallo{"RettangoloTroppoGrande",
+                       [] { return formaNellIntervallo<Rettangolo>(limiti::max() / 8, 16.0L); },
+                       false},
+        CasoIntervallo{"RomboTroppoGrande",
+                       [] {
+                           const long double lato = 2 * std::sqrt(limiti::max());
+                           return formaNellIntervallo<Rombo>(lato, lato);
+                       },
+                       false},
+        CasoIntervallo{"TriangoloTroppoGrande",
+                       [] {
+                           const long double lato = limiti::max() / 2;
+                           return formaNellIntervallo<Triangolo>(lato, lato, lato);
+                       },
+                       false},
+        CasoIntervallo{"QuadratoAlMinimo",
+                       [] { return formaNellIntervallo<Quadrato>(std::sqrt(limiti::min())); },
+                       true},
+        CasoIntervallo{"QuadratoConAreaSottoIlMinimoEsatta",
+                       [] { return formaNellIntervallo<Quadrato>(std::sqrt(limiti::min()) / 2); },
+                       false},
+        CasoIntervallo{"QuadratoConAreaArrotondataAZero",
+                       [] { return formaNellIntervallo<Quadrato>(limiti::min()); }, false},
+        CasoIntervallo{"CerchioTroppoPiccolo",
+                       [] { return formaNellIntervallo<Cerchio>(limiti::min() * 1e10L); }, false},
+        CasoIntervallo{"TriangoloTroppoPiccolo",
+                       [] {
+                           const long double lato = limiti::min();
+                           return formaNellIntervallo<Triangolo>(lato, lato, lato);
+                       },
+                       false}),
+    [](const testing::TestParamInfo<CasoIntervallo>& info) {
+        return std::string{info.param.nome};
+    });
 
 }  // namespace

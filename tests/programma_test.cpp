@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/processo.h"
@@ -37,8 +39,22 @@ std::string schermata(const std::string& nome) {
 const std::string nonValido =
     "\tValore non valido: scrivi un numero, con il punto come separatore decimale.\n";
 const std::string negativa = "\tLa misura deve essere un numero positivo o zero.\n";
+const std::string nonTriangolo =
+    "\tI lati non formano un triangolo: ciascun lato deve essere al massimo la somma degli "
+    "altri due.\n";
+const std::string fuoriIntervallo =
+    "\tMisure fuori dall'intervallo di calcolo: area o perimetro troppo grandi o troppo "
+    "piccoli.\n";
 const std::string latiTriangolo =
     "\tInserisci il lato a : \tInserisci il lato b : \tInserisci il lato c : ";
+
+// Valgrind calcola i long double x87 con la precisione del double: le trascrizioni
+// che dipendono dalla precisione e dall'intervallo dei long double non valgono.
+#ifdef FORME_X87_EMULATO
+constexpr bool x87Emulato = true;
+#else
+constexpr bool x87Emulato = false;
+#endif
 
 // Le righe come le scrive il programma: su Windows ogni a capo è CR LF.
 std::string righe(const std::string& testo) {
@@ -65,7 +81,7 @@ TEST(Programma, TuttoIlMenu) {
         "3\n3\nabc\n4\n5\nx\n"
         "4\n5\n4\nx\n"
         "5\n1\nx\n"
-        "E\n0\n6\n \n"
+        "E\n0\n6\n-\n"
         "e\n");
     const std::string atteso =
         menu + schermata("Quadrato") +
@@ -120,26 +136,201 @@ TEST(Programma, MisureRifiutateEAccettate) {
     const Esecuzione run = forme(
         "1\n-2\n0\nx\n"
         "3\n1\n1\n3\n1\n-2\n2\n3\nx\n"
-        "4\n2\n3\n2\nx\n"
+        "4\n2\n3\n2\n2\nx\n"
         "5\n-0\nx\n"
         "e\n");
     const std::string atteso =
         menu + schermata("Quadrato") + "\tInserisci il lato : " + negativa +
         "\tInserisci il lato : " + "\n\tlato = 0\n\tarea = 0\n\tperimetro = 0\n" + menu +
-        schermata("Triangolo") + latiTriangolo +
-        "\tI lati non formano un triangolo: ciascun lato deve essere al massimo la somma "
-        "degli altri due.\n" +
+        schermata("Triangolo") + latiTriangolo + nonTriangolo +
         "\tInserisci il lato a : \tInserisci il lato b : " + negativa +
         "\tInserisci il lato b : \tInserisci il lato c : " +
         "\n\tlato a = 1\n\tlato b = 2\n\tlato c = 3\n\tarea = 0\n\tperimetro = 6\n" + menu +
         schermata("Rombo") + "\tInserisci il lato : \tInserisci l'altezza : " +
         "\tL'altezza di un rombo deve essere al massimo uguale al lato.\n" +
-        "\tInserisci l'altezza : " + "\n\tlato = 2\n\taltezza = 2\n\tarea = 4\n\tperimetro = 8\n" +
-        menu + schermata("Cerchio") +
+        "\tInserisci il lato : \tInserisci l'altezza : " +
+        "\n\tlato = 2\n\taltezza = 2\n\tarea = 4\n\tperimetro = 8\n" + menu + schermata("Cerchio") +
         "\tinserisci il raggio : " + "\n\traggio = 0\n\tarea = 0\n\tcirconferenza = 0\n" + menu +
         "\n";
     EXPECT_EQ(run.uscita, righe(atteso));
     EXPECT_EQ(run.stato, 1);
+}
+
+// Aree e perimetri che escono dall'intervallo di calcolo: il rifiuto e di nuovo tutte
+// le misure della schermata, dalla prima; il controllo viene dopo quelli del
+// triangolo e del rombo. Misure oltre il double: solo dove long double va più in là.
+TEST(Programma, RisultatiFuoriDallIntervallo) {
+    if (x87Emulato) {
+        GTEST_SKIP() << "long double calcolati come double";
+    }
+    if (std::numeric_limits<long double>::max_exponent10 < 4932) {
+        GTEST_SKIP() << "qui long double non arriva a 1e4932";
+    }
+    const Esecuzione run = forme(
+        "1\n1e4932\n2\nx\n"
+        "5\n1e2466\n1\nx\n"
+        "2\n1e3000\n1e3000\n3\n4\nx\n"
+        "1\n1e-2470\n0\nx\n"
+        "3\n1 1 3\n1e-3000 1e-3000 1e-3000\n3 4 5\nx\n"
+        "4\n1e3000\n1e3001\n1e3000 1e3000\n5 4\nx\n"
+        "e\n");
+    const std::string atteso =
+        menu + schermata("Quadrato") + "\tInserisci il lato : " + fuoriIntervallo +
+        "\tInserisci il lato : " + "\n\tlato = 2\n\tarea = 4\n\tperimetro = 8\n" + menu +
+        schermata("Cerchio") + "\tinserisci il raggio : " + fuoriIntervallo +
+        "\tinserisci il raggio : " + "\n\traggio = 1\n\tarea = 3.14\n\tcirconferenza = 6.28\n" +
+        menu + schermata("Rettangolo") +
+        "\tInserisci la base : \tInserisci l'altezza : " + fuoriIntervallo +
+        "\tInserisci la base : \tInserisci l'altezza : " +
+        "\n\tbase = 3\n\taltezza = 4\n\tarea = 12\n\tperimetro = 14\n" + menu +
+        schermata("Quadrato") + "\tInserisci il lato : " + fuoriIntervallo +
+        "\tInserisci il lato : " + "\n\tlato = 0\n\tarea = 0\n\tperimetro = 0\n" + menu +
+        schermata("Triangolo") + latiTriangolo + nonTriangolo + latiTriangolo + fuoriIntervallo +
+        latiTriangolo +
+        "\n\tlato a = 3\n\tlato b = 4\n\tlato c = 5\n\tarea = 6\n\tperimetro = 12\n" + menu +
+        schermata("Rombo") + "\tInserisci il lato : \tInserisci l'altezza : " +
+        "\tL'altezza di un rombo deve essere al massimo uguale al lato.\n" +
+        "\tInserisci il lato : \tInserisci l'altezza : " + fuoriIntervallo +
+        "\tInserisci il lato : \tInserisci l'altezza : " +
+        "\n\tlato = 5\n\taltezza = 4\n\tarea = 20\n\tperimetro = 20\n" + menu + "\n";
+    EXPECT_EQ(run.uscita, righe(atteso));
+    EXPECT_EQ(run.stato, 1);
+}
+
+// I numeri ai limiti dell'intervallo: sotto il minimo normale non sono numeri, lo
+// zero in ogni forma è zero; i triangoli degeneri scritti in decimale hanno area 0.
+TEST(Programma, NumeriAiLimitiETriangoliDegeneri) {
+    if (x87Emulato) {
+        GTEST_SKIP() << "long double calcolati come double";
+    }
+    const Esecuzione run = forme(
+        "1\n1e-4950\n1e-5000\n0e-99999\nx\n"
+        "3\n0.1\n0.2\n0.3\nx\n"
+        "3\n1 1 2.001\n1.1 2.2 3.3\nx\n"
+        "e\n");
+    const std::string atteso =
+        menu + schermata("Quadrato") + "\tInserisci il lato : " + nonValido +
+        "\tInserisci il lato : " + nonValido +
+        "\tInserisci il lato : " + "\n\tlato = 0\n\tarea = 0\n\tperimetro = 0\n" + menu +
+        schermata("Triangolo") + latiTriangolo +
+        "\n\tlato a = 0.1\n\tlato b = 0.2\n\tlato c = 0.3\n\tarea = 0\n\tperimetro = 0.6\n" + menu +
+        schermata("Triangolo") + latiTriangolo + nonTriangolo + latiTriangolo +
+        "\n\tlato a = 1.1\n\tlato b = 2.2\n\tlato c = 3.3\n\tarea = 0\n\tperimetro = 6.6\n" + menu +
+        "\n";
+    EXPECT_EQ(run.uscita, righe(atteso));
+    EXPECT_EQ(run.stato, 1);
+}
+
+// Da un file: ogni spazio, anche in fondo a una riga di numeri, non è un tasto; un
+// numero tagliato dalla fine dell'input è rifiutato prima che la sessione finisca.
+TEST(Programma, SpaziNonSonoTastiENumeroTagliato) {
+    const Esecuzione run = forme("1\n5 \n \t x\n\f\v 1\r\n1e");
+    const std::string atteso =
+        menu + schermata("Quadrato") +
+        "\tInserisci il lato : " + "\n\tlato = 5\n\tarea = 25\n\tperimetro = 20\n" + menu +
+        schermata("Quadrato") + "\tInserisci il lato : " + nonValido + "\tInserisci il lato : \n";
+    EXPECT_EQ(run.uscita, righe(atteso));
+    EXPECT_EQ(run.stato, 1);
+}
+
+// forme eseguito da sh con una redirezione del suo standard output (o altro
+// codice di sh attorno); "$@" è il comando di forme.
+Esecuzione formeDaSh(const std::string& codice, const std::string& ingresso,
+                     const std::vector<std::string>& argomenti = {}) {
+    std::vector<std::string> comando = {"sh", "-c", codice, "sh", FORME_AVVIO};
+    comando.emplace_back(FORME_ESEGUIBILE);
+    comando.insert(comando.end(), argomenti.begin(), argomenti.end());
+    return esegui(comando, ingresso);
+}
+
+std::string moltiQuadrati(int quanti) {
+    std::string ingresso;
+    for (int i = 0; i < quanti; ++i) {
+        ingresso += "1\n5\nx\n";
+    }
+    return ingresso + "e\n";
+}
+
+struct CasoScrittura {
+    const char* nome;
+    const char* codice;  // codice di sh che esegue forme ("$@")
+    std::vector<std::string> argomenti;
+    int quadrati;        // schermate nell'input
+    const char* errore;  // il motivo detto da forme
+};
+
+void PrintTo(const CasoScrittura& caso, std::ostream* uscita) {
+    *uscita << caso.nome;
+}
+
+class ScritturaFallita : public testing::TestWithParam<CasoScrittura> {};
+
+// Una scrittura che non riesce ferma il programma: una riga su standard error e
+// stato 3, anche per --help e --version.
+TEST_P(ScritturaFallita, StatoTreEUnaRiga) {
+#ifdef FORME_RIGHE_WINDOWS
+    GTEST_SKIP() << "/dev/full e i descrittori chiusi sono di Linux";
+#endif
+    const CasoScrittura& caso = GetParam();
+    const Esecuzione run = formeDaSh(caso.codice, moltiQuadrati(caso.quadrati), caso.argomenti);
+    EXPECT_EQ(run.stato, 3) << run.errori;
+    EXPECT_EQ(run.errori, std::string{"forme: scrittura sullo standard output non riuscita: "} +
+                              caso.errore + "\n");
+    // si ferma alla scrittura fallita, senza leggere il resto dell'input
+    EXPECT_LT(run.ingressoLetto, 64U * 1024U);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programma, ScritturaFallita,
+    testing::Values(
+        CasoScrittura{"AiutoSuDiscoPieno",
+                      "exec \"$@\" >/dev/full",
+                      {"--help"},
+                      0,
+                      "No space left on device"},
+        CasoScrittura{
+            "VersioneSenzaUscita", "exec \"$@\" >&-", {"--version"}, 0, "Bad file descriptor"},
+        CasoScrittura{
+            "SessioneSuDiscoPieno", "exec \"$@\" >/dev/full", {}, 1, "No space left on device"},
+        CasoScrittura{"LungaSessioneSuDiscoPieno",
+                      "exec \"$@\" >/dev/full",
+                      {},
+                      20000,
+                      "No space left on device"},
+        // SIGPIPE ignorato: la pipe chiusa è un errore di scrittura come gli altri
+        CasoScrittura{"PipeChiusa",
+                      "stato=$(mktemp); trap '' PIPE; { \"$@\"; echo $? >\"$stato\"; } | "
+                      "head -c 1 >/dev/null; s=$(cat \"$stato\"); rm -f \"$stato\"; exit \"$s\"",
+                      {},
+                      20000,
+                      "Broken pipe"}),
+    [](const testing::TestParamInfo<CasoScrittura>& info) { return std::string{info.param.nome}; });
+
+// Guidato attraverso le pipe da un programma che scrive ogni risposta solo dopo aver
+// letto la domanda: ogni richiesta arriva prima che il programma si fermi ad attenderla.
+TEST(Programma, DialogoAttraversoLePipe) {
+    std::vector<std::string> comando = {FORME_AVVIO};
+    comando.emplace_back(FORME_ESEGUIBILE);
+    Dialogo dialogo{comando};
+    const std::vector<std::pair<std::string, std::string>> passi = {
+        {"e - Esci", "3\n"},
+        {"Inserisci il lato a : ", "3\n"},
+        {"Inserisci il lato b : ", "4\n"},
+        {"Inserisci il lato c : ", "5\n"},
+        {righe("perimetro = 12\n"), "x\n"},
+        {"e - Esci", "4\n"},
+        {"Inserisci il lato : ", "2\n"},
+        {"Inserisci l'altezza : ", "3\n"},
+        {righe("uguale al lato.\n") + "\tInserisci il lato : ", "3\n"},
+        {"Inserisci l'altezza : ", "2\n"},
+        {righe("perimetro = 12\n"), "x\n"},
+        {"e - Esci", "e\n"},
+    };
+    for (const auto& [domanda, risposta] : passi) {
+        ASSERT_TRUE(dialogo.attendi(domanda)) << "non arriva: " << domanda;
+        dialogo.scrivi(risposta);
+    }
+    EXPECT_EQ(dialogo.fine(), 1);
 }
 
 // Con un argomento il programma non apre il menu: aiuto, versione o errore.
