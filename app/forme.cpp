@@ -10,6 +10,7 @@
 #include <span>
 #include <string_view>
 
+#include "app/comando.h"
 #include "app/forme.h"
 #include "console/console.h"
 #include "shapes/cerchio.h"
@@ -150,36 +151,55 @@ namespace {
 
 void scriviAiuto() {
     std::cout << "Uso: forme [--help | --version]\n"
+                 "     forme FORMA MISURE...\n"
                  "\n"
                  "Calcola l'area e il perimetro di un quadrato, un rettangolo, un triangolo,\n"
                  "un rombo o un cerchio. Senza argomenti mostra il menu: da 1 a 5 si sceglie\n"
                  "la forma, e esce. Le misure si scrivono con il punto decimale, seguite da\n"
                  "Invio. Lo stato di uscita è 1 quando si esce dal menu.\n"
                  "\n"
+                 "Con il nome di una forma e le sue misure, nell'ordine in cui le chiede il\n"
+                 "menu, scrive il risultato come lo mostra il menu ed esce con stato 0:\n"
+                 "\n"
+                 "  forme quadrato LATO             per esempio  forme quadrato 5\n"
+                 "  forme rettangolo BASE ALTEZZA   per esempio  forme rettangolo 3 4\n"
+                 "  forme triangolo A B C           per esempio  forme triangolo 3 4 5\n"
+                 "  forme rombo LATO ALTEZZA        per esempio  forme rombo 5 4\n"
+                 "  forme cerchio RAGGIO            per esempio  forme cerchio 2\n"
+                 "\n"
+                 "Una misura che il menu rifiuterebbe è un errore: la risposta del menu su\n"
+                 "standard error e stato di uscita 2.\n"
+                 "\n"
                  "  --help     mostra questo aiuto ed esce\n"
                  "  --version  mostra la versione ed esce\n";
 }
 
+// Le opzioni, una forma dalla riga di comando, o il menu.
 int avvia(std::span<char*> argomenti) {
+    if (argomenti.size() == 1) {
+        const console::Sessione sessione;
+        return esegui();
+    }
+    const std::string_view primo = argomenti[1];
+    if (nomeDiForma(primo)) {
+        return calcolaDaComando(argomenti.subspan(1));
+    }
+    if (primo != "--help" && primo != "--version") {
+        std::cerr << "forme: argomento non valido: " << citato(primo)
+                  << " (le forme sono quadrato, rettangolo, triangolo, rombo e cerchio; vedi "
+                     "forme --help)\n";
+        return 2;
+    }
     if (argomenti.size() > 2) {
         std::cerr << "forme: troppi argomenti (vedi forme --help)\n";
         return 2;
     }
-    if (argomenti.size() == 2) {
-        const std::string_view argomento = argomenti[1];
-        if (argomento == "--help") {
-            scriviAiuto();
-            return 0;
-        }
-        if (argomento == "--version") {
-            std::cout << "forme " FORME_VERSIONE "\n";
-            return 0;
-        }
-        std::cerr << "forme: argomento non valido: " << argomento << " (vedi forme --help)\n";
-        return 2;
+    if (primo == "--help") {
+        scriviAiuto();
+    } else {
+        std::cout << "forme " FORME_VERSIONE "\n";
     }
-    const console::Sessione sessione;
-    return esegui();
+    return 0;
 }
 
 }  // namespace

@@ -48,8 +48,7 @@ long double leggiNumero(std::string_view richiesta) {
             return *numero;
         }
         std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-        std::cout
-            << "\tValore non valido: scrivi un numero, con il punto come separatore decimale.\n";
+        std::cout << '\t' << valoreNonValido << '\n';
     }
 }
 

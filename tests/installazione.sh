@@ -9,4 +9,24 @@ test -x "$destinazione/bin/forme"
 test -f "$destinazione/share/man/man1/forme.1"
 grep -q '^\.TH FORME 1' "$destinazione/share/man/man1/forme.1"
 "$destinazione/bin/forme" --version | grep -q '^forme [0-9]'
+# il completamento di bash, nel file che bash-completion cerca per il comando forme:
+# le parole della riga di comando, l'ultima quella da completare
+completamento="$destinazione/share/bash-completion/completions/forme"
+test -f "$completamento"
+completa() {
+    atteso=$1
+    shift
+    ottenuto=$(bash -c '. "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _forme
+                        echo "${COMPREPLY[*]}"' sh "$completamento" "$@")
+    if [ "$ottenuto" != "$atteso" ]; then
+        echo "completamento di '$*': '$ottenuto' invece di '$atteso'" >&2
+        exit 1
+    fi
+}
+completa "rettangolo rombo" forme r
+completa "--help --version" forme --
+completa "quadrato rettangolo triangolo rombo cerchio --help --version" forme ''
+completa "" forme quadrato ''
+completa "" forme ce 2
+test "$(bash -c '. "$1"; complete -p forme' sh "$completamento")" = "complete -F _forme forme"
 echo "installazione completa in $destinazione"

@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <limits>
+#include <ostream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -292,6 +294,11 @@ INSTANTIATE_TEST_SUITE_P(
             "VersioneSenzaUscita", "exec \"$@\" >&-", {"--version"}, 0, "Bad file descriptor"},
         CasoScrittura{
             "SessioneSuDiscoPieno", "exec \"$@\" >/dev/full", {}, 1, "No space left on device"},
+        CasoScrittura{"FormaDaComandoSuDiscoPieno",
+                      "exec \"$@\" >/dev/full",
+                      {"quadrato", "5"},
+                      0,
+                      "No space left on device"},
         CasoScrittura{"LungaSessioneSuDiscoPieno",
                       "exec \"$@\" >/dev/full",
                       {},
@@ -353,6 +360,247 @@ TEST(Programma, Argomenti) {
         EXPECT_EQ(run.errori.find('\n'), run.errori.size() - 1) << "una riga sola";
         EXPECT_EQ(run.errori.find("forme: "), run.errori.rfind("forme: "));
     }
+}
+
+// Una forma dalla riga di comando: forme FORMA MISURE...
+
+// La frase di una riga di rifiuto delle schermate, senza tabulazione e a capo.
+std::string frase(const std::string& rigaDellaSchermata) {
+    return rigaDellaSchermata.substr(1, rigaDellaSchermata.size() - 2);
+}
+
+// Il rifiuto sulla riga di comando: la frase della schermata, con l'argomento citato.
+std::string rifiuto(const std::string& rigaDellaSchermata, const std::string& citazione = {}) {
+    std::string riga = "forme: " + frase(rigaDellaSchermata);
+    if (!citazione.empty()) {
+        riga += " (argomento " + citazione + ")";
+    }
+    return riga + "\n";
+}
+
+const std::string romboImpossibile =
+    "\tL'altezza di un rombo deve essere al massimo uguale al lato.\n";
+
+std::string uso(const std::string& forma) {
+    return "forme: numero di misure sbagliato; uso: forme " + forma + "\n";
+}
+
+std::string nonValidoArgomento(const std::string& citazione) {
+    return "forme: argomento non valido: " + citazione +
+           " (le forme sono quadrato, rettangolo, triangolo, rombo e cerchio; vedi forme "
+           "--help)\n";
+}
+
+// Che cosa serve a un caso oltre al programma.
+enum class Richiede {
+    niente,
+    estesi,  // i long double x87 veri, non quelli di valgrind
+    utf8,    // gli argomenti passati byte per byte, non attraverso una code page di Windows
+};
+
+struct CasoComando {
+    const char* nome;
+    std::vector<std::string> argomenti;
+    std::string uscita;
+    std::string errori;
+    int stato;
+    Richiede richiede = Richiede::niente;
+};
+
+void PrintTo(const CasoComando& caso, std::ostream* uscita) {
+    *uscita << caso.nome;  // gli argomenti possono contenere byte di controllo
+}
+
+class FormaDaComando : public testing::TestWithParam<CasoComando> {};
+
+// Lo standard output e lo standard error esatti e lo stato; lo standard input
+// non è mai letto.
+TEST_P(FormaDaComando, UscitaErroriEStato) {
+    const CasoComando& caso = GetParam();
+    if (x87Emulato && caso.richiede == Richiede::estesi) {
+        GTEST_SKIP() << "long double calcolati come double";
+    }
+#ifdef FORME_RIGHE_WINDOWS
+    if (caso.richiede == Richiede::utf8) {
+        GTEST_SKIP() << "Wine passa gli argomenti a forme.exe convertiti nella code page ANSI";
+    }
+#endif
+    const Esecuzione run = forme("e\n1\n5\n", caso.argomenti);
+    EXPECT_EQ(run.uscita, righe(caso.uscita));
+    EXPECT_EQ(run.errori, righe(caso.errori));
+    EXPECT_EQ(run.stato, caso.stato);
+    EXPECT_EQ(run.ingressoLetto, 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programma, FormaDaComando,
+    testing::Values(
+        // ogni forma, con il testo della sua schermata
+        CasoComando{
+            "Quadrato", {"quadrato", "5"}, "\n\tlato = 5\n\tarea = 25\n\tperimetro = 20\n", "", 0},
+        CasoComando{"Rettangolo",
+                    {"rettangolo", "3", "4"},
+                    "\n\tbase = 3\n\taltezza = 4\n\tarea = 12\n\tperimetro = 14\n",
+                    "",
+                    0},
+        CasoComando{"Triangolo",
+                    {"triangolo", "3", "4", "5"},
+                    "\n\tlato a = 3\n\tlato b = 4\n\tlato c = 5\n\tarea = 6\n\tperimetro = 12\n",
+                    "",
+                    0},
+        CasoComando{"Rombo",
+                    {"rombo", "5", "4"},
+                    "\n\tlato = 5\n\taltezza = 4\n\tarea = 20\n\tperimetro = 20\n",
+                    "",
+                    0},
+        CasoComando{"Cerchio",
+                    {"cerchio", "2"},
+                    "\n\traggio = 2\n\tarea = 12.56\n\tcirconferenza = 12.56\n",
+                    "",
+                    0},
+        // i limiti accettati dalle schermate
+        CasoComando{"DecimaliEdEsponente",
+                    {"rettangolo", "2.5", "12e-1"},
+                    "\n\tbase = 2.5\n\taltezza = 1.2\n\tarea = 3\n\tperimetro = 7.4\n",
+                    "",
+                    0},
+        CasoComando{"MenoZeroEZero",
+                    {"cerchio", "-0"},
+                    "\n\traggio = 0\n\tarea = 0\n\tcirconferenza = 0\n",
+                    "",
+                    0},
+        CasoComando{"TriangoloDegenere",
+                    {"triangolo", "1", "2", "3"},
+                    "\n\tlato a = 1\n\tlato b = 2\n\tlato c = 3\n\tarea = 0\n\tperimetro = 6\n",
+                    "",
+                    0},
+        CasoComando{"RomboAltoQuantoIlLato",
+                    {"rombo", "2", "2"},
+                    "\n\tlato = 2\n\taltezza = 2\n\tarea = 4\n\tperimetro = 8\n",
+                    "",
+                    0},
+        // ogni rifiuto delle schermate, con la loro frase
+        CasoComando{"NonUnNumero", {"quadrato", "abc"}, "", rifiuto(nonValido, R"("abc")"), 2},
+        CasoComando{
+            "VirgolaDecimale", {"rettangolo", "3,5", "4"}, "", rifiuto(nonValido, R"("3,5")"), 2},
+        CasoComando{"LettereDopo", {"cerchio", "5abc"}, "", rifiuto(nonValido, R"("5abc")"), 2},
+        CasoComando{"TroppoGrande",
+                    {"quadrato", "1e99999"},
+                    "",
+                    rifiuto(nonValido, R"("1e99999")"),
+                    2,
+                    Richiede::estesi},
+        CasoComando{"ArgomentoVuoto", {"quadrato", ""}, "", rifiuto(nonValido, R"("")"), 2},
+        CasoComando{"SpazioPrima", {"quadrato", " 5"}, "", rifiuto(nonValido, R"(" 5")"), 2},
+        CasoComando{"Negativo", {"quadrato", "-2"}, "", rifiuto(negativa, R"("-2")"), 2},
+        CasoComando{
+            "SecondaMisuraNegativa", {"rombo", "5", "-4"}, "", rifiuto(negativa, R"("-4")"), 2},
+        CasoComando{"PrimoRifiutoNellOrdine",
+                    {"triangolo", "3", "-4", "x"},
+                    "",
+                    rifiuto(negativa, R"("-4")"),
+                    2},
+        CasoComando{
+            "TriangoloImpossibile", {"triangolo", "1", "1", "3"}, "", rifiuto(nonTriangolo), 2},
+        CasoComando{"RomboPiuAltoDelLato", {"rombo", "4", "5"}, "", rifiuto(romboImpossibile), 2},
+        CasoComando{"AreaTroppoGrande",
+                    {"quadrato", "1e4932"},
+                    "",
+                    rifiuto(fuoriIntervallo),
+                    2,
+                    Richiede::estesi},
+        CasoComando{"AreaTroppoPiccola",
+                    {"quadrato", "1e-2470"},
+                    "",
+                    rifiuto(fuoriIntervallo),
+                    2,
+                    Richiede::estesi},
+        CasoComando{"TriangoloMinuscolo",
+                    {"triangolo", "1e-3000", "1e-3000", "1e-3000"},
+                    "",
+                    rifiuto(fuoriIntervallo),
+                    2,
+                    Richiede::estesi},
+        CasoComando{"TriangoloPrimaDellIntervallo",
+                    {"triangolo", "1", "1", "1e4000"},
+                    "",
+                    rifiuto(nonTriangolo),
+                    2,
+                    Richiede::estesi},
+        // quante misure, quale forma
+        CasoComando{"QuadratoSenzaMisure", {"quadrato"}, "", uso("quadrato LATO"), 2},
+        CasoComando{
+            "RettangoloConUnaMisura", {"rettangolo", "3"}, "", uso("rettangolo BASE ALTEZZA"), 2},
+        CasoComando{"TriangoloConQuattroMisure",
+                    {"triangolo", "3", "4", "5", "6"},
+                    "",
+                    uso("triangolo A B C"),
+                    2},
+        CasoComando{"RomboConUnaMisura", {"rombo", "5"}, "", uso("rombo LATO ALTEZZA"), 2},
+        CasoComando{"CerchioConDueMisure", {"cerchio", "1", "2"}, "", uso("cerchio RAGGIO"), 2},
+        CasoComando{"QuanteMisurePrimaDeiNumeri",
+                    {"rettangolo", "abc"},
+                    "",
+                    uso("rettangolo BASE ALTEZZA"),
+                    2},
+        CasoComando{
+            "FormaSconosciuta", {"esagono", "3"}, "", nonValidoArgomento(R"("esagono")"), 2},
+        CasoComando{"NomeMaiuscolo", {"Quadrato", "5"}, "", nonValidoArgomento(R"("Quadrato")"), 2},
+        CasoComando{"SoloUnaMisura", {"5"}, "", nonValidoArgomento(R"("5")"), 2},
+        CasoComando{"OpzioneSconosciuta", {"-x"}, "", nonValidoArgomento(R"("-x")"), 2},
+        // byte di controllo e UTF-8 non valido negli argomenti, mai scritti così come sono
+        CasoComando{"EscapeInUnaMisura",
+                    {"quadrato", "\x1b[2J5"},
+                    "",
+                    rifiuto(nonValido, R"("\x1b[2J5")"),
+                    2},
+        CasoComando{"ACapoInUnaMisura", {"quadrato", "5\n"}, "", rifiuto(nonValido, R"("5\n")"), 2},
+        CasoComando{"EscapeNelNome",
+                    {"\x1b]0;forme\x07"},
+                    "",
+                    nonValidoArgomento(R"("\x1b]0;forme\x07")"),
+                    2},
+        CasoComando{"ControlloC1",
+                    {"quadrato", "\u009b2J"},
+                    "",
+                    rifiuto(nonValido, R"("\u009b2J")"),
+                    2,
+                    Richiede::utf8},
+        CasoComando{"Utf8NonValido",
+                    {"quadrato", "5\xff"},
+                    "",
+                    rifiuto(nonValido, R"("5\xff")"),
+                    2,
+                    Richiede::utf8},
+        CasoComando{"LettereAccentate",
+                    {"perché"},
+                    "",
+                    nonValidoArgomento(R"("perché")"),
+                    2,
+                    Richiede::utf8}),
+    [](const testing::TestParamInfo<CasoComando>& info) { return std::string{info.param.nome}; });
+
+// Gli esempi dell'aiuto, uno per forma, eseguiti come sono scritti.
+TEST(Programma, EsempiDellAiuto) {
+    const std::string aiuto = forme("", {"--help"}).uscita;
+    const std::string segno = "per esempio  forme ";
+    std::vector<std::string> formeViste;
+    for (auto da = aiuto.find(segno); da != std::string::npos; da = aiuto.find(segno, da)) {
+        da += segno.size();
+        const std::string esempio = aiuto.substr(da, aiuto.find_first_of("\r\n", da) - da);
+        std::vector<std::string> argomenti;
+        std::istringstream parole{esempio};
+        for (std::string parola; parole >> parola;) {
+            argomenti.push_back(parola);
+        }
+        const Esecuzione run = forme("", argomenti);
+        EXPECT_EQ(run.stato, 0) << esempio;
+        EXPECT_EQ(run.errori, "") << esempio;
+        EXPECT_NE(run.uscita.find(righe("\n\tarea = ")), std::string::npos) << esempio;
+        formeViste.push_back(argomenti.at(0));
+    }
+    EXPECT_EQ(formeViste, (std::vector<std::string>{"quadrato", "rettangolo", "triangolo", "rombo",
+                                                    "cerchio"}));
 }
 
 }  // namespace

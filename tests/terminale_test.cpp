@@ -55,10 +55,11 @@ bool stesseImpostazioni(const termios& prima, const termios& dopo) {
            std::memcmp(prima.c_cc, dopo.c_cc, sizeof prima.c_cc) == 0;
 }
 
-// forme avviato su uno pseudo-terminale nuovo, di cui è il terminale di controllo.
+// forme avviato su uno pseudo-terminale nuovo, di cui è il terminale di controllo,
+// con gli argomenti dati.
 class FormeSuPty {
 public:
-    explicit FormeSuPty(bool ignoraSighup = false) {
+    explicit FormeSuPty(bool ignoraSighup = false, std::vector<std::string> argomenti = {}) {
         if (openpty(&principale_, &secondario_, nullptr, nullptr, nullptr) != 0) {
             throw std::runtime_error{"openpty"};
         }
@@ -74,9 +75,14 @@ public:
                 std::signal(SIGHUP, SIG_IGN);
             }
             login_tty(secondario_);
-            std::string programma = FORME_ESEGUIBILE;
-            std::array<char*, 2> argomenti = {programma.data(), nullptr};
-            execv(programma.c_str(), argomenti.data());
+            argomenti.insert(argomenti.begin(), FORME_ESEGUIBILE);
+            std::vector<char*> parole;
+            parole.reserve(argomenti.size() + 1);
+            for (std::string& argomento : argomenti) {
+                parole.push_back(argomento.data());
+            }
+            parole.push_back(nullptr);
+            execv(parole.front(), parole.data());
             _exit(127);
         }
     }
@@ -378,6 +384,33 @@ TEST(Terminale, AttesaSenzaConsumo) {
     std::this_thread::sleep_for(1s);
     EXPECT_LE(forme.tempoCpu() - prima, 1);
     EXPECT_LT(prima, 20);  // meno di 0,2 s per arrivare al menu
+}
+
+// Una forma dalla riga di comando su un terminale: il risultato o il rifiuto e
+// nient'altro (né pulizia, né attese di tasti), e il terminale resta com'era; un
+// byte di controllo nell'argomento arriva al terminale come testo.
+TEST(Terminale, FormaDallaRigaDiComando) {
+    struct Caso {
+        std::vector<std::string> argomenti;
+        std::string ricevuto;
+        int stato;
+    };
+    const std::vector<Caso> casi = {
+        {{"quadrato", "5"}, "\n\tlato = 5\n\tarea = 25\n\tperimetro = 20\n", 0},
+        {{"quadrato", "\x1b[2J\x1b]0;x\x07"},
+         "forme: Valore non valido: scrivi un numero, con il punto come separatore decimale. "
+         R"((argomento "\x1b[2J\x1b]0;x\x07"))"
+         "\n",
+         2},
+    };
+    for (const Caso& caso : casi) {
+        FormeSuPty forme{false, caso.argomenti};
+        const int stato = forme.attendiFine();
+        EXPECT_TRUE(WIFEXITED(stato));
+        EXPECT_EQ(WEXITSTATUS(stato), caso.stato);
+        EXPECT_EQ(forme.ricevuto(), conRitornoCarrello(caso.ricevuto));
+        EXPECT_TRUE(stesseImpostazioni(forme.iniziali(), forme.impostazioni()));
+    }
 }
 
 }  // namespace

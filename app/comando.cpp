@@ -1,0 +1,250 @@
+// Una forma dalla riga di comando: le misure sono gli argomenti, controllati
+// dalle stesse funzioni delle schermate, e il risultato è quello che la schermata
+// stampa per la forma, attraverso un puntatore a Forma.
+
+#include "app/comando.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "console/numero.h"
+#include "shapes/cerchio.h"
+#include "shapes/controlli.h"
+#include "shapes/forma.h"
+#include "shapes/quadrato.h"
+#include "shapes/rettangolo.h"
+#include "shapes/rombo.h"
+#include "shapes/triangolo.h"
+
+namespace {
+
+// Una forma costruita dalle misure, o la frase del rifiuto che la impedisce.
+struct Costruzione {
+    std::unique_ptr<Forma> forma;
+    std::string_view rifiuto;
+};
+
+// La forma di formaNellIntervallo, o il rifiuto se il calcolo ne è uscito.
+Costruzione nellIntervallo(std::unique_ptr<Forma> forma) {
+    if (!forma) {
+        return {nullptr, rifiuto::fuoriIntervallo};
+    }
+    return {std::move(forma), {}};
+}
+
+// Le cinque forme dalle misure già lette come lunghezze, con i controlli delle
+// schermate nel loro ordine.
+
+Costruzione quadrato(std::span<const long double> misure) {
+    return nellIntervallo(formaNellIntervallo<Quadrato>(misure[0]));
+}
+
+Costruzione rettangolo(std::span<const long double> misure) {
+    return nellIntervallo(formaNellIntervallo<Rettangolo>(misure[0], misure[1]));
+}
+
+Costruzione triangolo(std::span<const long double> misure) {
+    if (tipoDiLati(misure[0], misure[1], misure[2]) == Lati::impossibile) {
+        return {nullptr, rifiuto::nonTriangolo};
+    }
+    return nellIntervallo(formaNellIntervallo<Triangolo>(misure[0], misure[1], misure[2]));
+}
+
+Costruzione rombo(std::span<const long double> misure) {
+    if (!romboPossibile(misure[0], misure[1])) {
+        return {nullptr, rifiuto::romboImpossibile};
+    }
+    return nellIntervallo(formaNellIntervallo<Rombo>(misure[0], misure[1]));
+}
+
+Costruzione cerchio(std::span<const long double> misure) {
+    return nellIntervallo(formaNellIntervallo<Cerchio>(misure[0]));
+}
+
+struct FormaDaComando {
+    std::string_view nome;
+    std::string_view misure;  // i nomi delle misure nell'uso, nell'ordine delle richieste
+    std::size_t quante;
+    Costruzione (*costruisci)(std::span<const long double>);
+};
+
+constexpr std::array formeDaComando = {
+    FormaDaComando{"quadrato", "LATO", 1, quadrato},
+    FormaDaComando{"rettangolo", "BASE ALTEZZA", 2, rettangolo},
+    FormaDaComando{"triangolo", "A B C", 3, triangolo},
+    FormaDaComando{"rombo", "LATO ALTEZZA", 2, rombo},
+    FormaDaComando{"cerchio", "RAGGIO", 1, cerchio},
+};
+
+const FormaDaComando* cerca(std::string_view nome) {
+    const auto* trovata =
+        std::find_if(formeDaComando.begin(), formeDaComando.end(),
+                     [&](const FormaDaComando& forma) { return forma.nome == nome; });
+    return trovata == formeDaComando.end() ? nullptr : trovata;
+}
+
+// Una riga di rifiuto su std::cerr, con l'argomento rifiutato se c'è; lo stato 2.
+int rifiuta(std::string_view frase, std::optional<std::string_view> argomento = std::nullopt) {
+    std::cerr << "forme: " << frase;
+    if (argomento) {
+        std::cerr << " (argomento " << citato(*argomento) << ')';
+    }
+    std::cerr << '\n';
+    return 2;
+}
+
+}  // namespace
+
+bool nomeDiForma(std::string_view argomento) {
+    return cerca(argomento) != nullptr;
+}
+
+int calcolaDaComando(std::span<char* const> argomenti) {
+    const FormaDaComando& scelta = *cerca(argomenti[0]);
+    const std::span<char* const> testi = argomenti.subspan(1);
+    if (testi.size() != scelta.quante) {
+        std::cerr << "forme: numero di misure sbagliato; uso: forme " << scelta.nome << ' '
+                  << scelta.misure << '\n';
+        return 2;
+    }
+    // Ogni argomento come una misura letta dalla schermata: un numero, poi una lunghezza.
+    std::vector<long double> misure;
+    for (const std::string_view testo : testi) {
+        const std::optional<long double> numero = console::numeroDaTesto(testo);
+        if (!numero) {
+            return rifiuta(console::valoreNonValido, testo);
+        }
+        const std::optional<long double> misura = comeMisura(*numero);
+        if (!misura) {
+            return rifiuta(rifiuto::misuraNegativa, testo);
+        }
+        misure.push_back(*misura);
+    }
+    const Costruzione costruzione = scelta.costruisci(misure);
+    if (!costruzione.forma) {
+        return rifiuta(costruzione.rifiuto);
+    }
+    // Come nelle schermate: la stampa attraverso l'interfaccia Forma.
+    const Forma* const forma = costruzione.forma.get();
+    forma->stampa();
+    return 0;
+}
+
+namespace {
+
+struct Intervallo {
+    unsigned char primo;
+    unsigned char ultimo;
+};
+
+bool dentro(unsigned char byte, Intervallo intervallo) {
+    return byte >= intervallo.primo && byte <= intervallo.ultimo;
+}
+
+// Quanti byte ha il carattere UTF-8 ben formato all'inizio del testo, o 0 se
+// lì non ne comincia uno. Il secondo byte esclude le forme troppo lunghe, i
+// surrogati e i punti oltre U+10FFFF.
+std::size_t lunghezzaUtf8(std::string_view testo) {
+    const auto byte = [&](std::size_t posizione) {
+        return static_cast<unsigned char>(testo[posizione]);
+    };
+    constexpr Intervallo seguito{0x80, 0xBF};
+    const unsigned char primo = byte(0);
+    std::size_t lunghezza = 0;
+    Intervallo secondo = seguito;
+    if (dentro(primo, {0xC2, 0xDF})) {
+        lunghezza = 2;
+    } else if (dentro(primo, {0xE0, 0xEF})) {
+        lunghezza = 3;
+        if (primo == 0xE0) {
+            secondo = {0xA0, 0xBF};
+        } else if (primo == 0xED) {
+            secondo = {0x80, 0x9F};
+        }
+    } else if (dentro(primo, {0xF0, 0xF4})) {
+        lunghezza = 4;
+        if (primo == 0xF0) {
+            secondo = {0x90, 0xBF};
+        } else if (primo == 0xF4) {
+            secondo = {0x80, 0x8F};
+        }
+    } else {
+        return 0;
+    }
+    if (testo.size() < lunghezza || !dentro(byte(1), secondo)) {
+        return 0;
+    }
+    for (std::size_t posizione = 2; posizione < lunghezza; ++posizione) {
+        if (!dentro(byte(posizione), seguito)) {
+            return 0;
+        }
+    }
+    return lunghezza;
+}
+
+// Un codice come \xHH o \u00HH: il prefisso, poi due cifre esadecimali minuscole.
+void aggiungiCodice(std::string& testo, std::string_view prefisso, unsigned char codice) {
+    constexpr std::string_view cifre = "0123456789abcdef";
+    testo += prefisso;
+    testo += cifre[codice / 16];
+    testo += cifre[codice % 16];
+}
+
+// Un carattere ASCII: com'è, o come sequenza di escape se è un controllo, \ o ".
+void aggiungiAscii(std::string& testo, char carattere) {
+    switch (carattere) {
+    case '\n': testo += "\\n"; return;
+    case '\t': testo += "\\t"; return;
+    case '\r': testo += "\\r"; return;
+    case '\\': testo += "\\\\"; return;
+    case '"': testo += "\\\""; return;
+    default: break;
+    }
+    const auto byte = static_cast<unsigned char>(carattere);
+    if (byte < 0x20 || byte == 0x7F) {
+        aggiungiCodice(testo, "\\x", byte);
+    } else {
+        testo += carattere;
+    }
+}
+
+// Il carattere non ASCII all'inizio del resto: com'è se è UTF-8 ben formato e non
+// un controllo C1, altrimenti come sequenza di escape. Restituisce i byte usati.
+std::size_t aggiungiNonAscii(std::string& testo, std::string_view resto) {
+    const auto primo = static_cast<unsigned char>(resto[0]);
+    const std::size_t lunghezza = lunghezzaUtf8(resto);
+    if (lunghezza == 0) {
+        aggiungiCodice(testo, "\\x", primo);
+        return 1;
+    }
+    // i controlli C1, da U+0080 a U+009F, sono C2 80...C2 9F
+    const auto secondo = static_cast<unsigned char>(resto[1]);
+    if (primo == 0xC2 && secondo <= 0x9F) {
+        aggiungiCodice(testo, "\\u00", secondo);
+        return 2;
+    }
+    testo += resto.substr(0, lunghezza);
+    return lunghezza;
+}
+
+}  // namespace
+
+std::string citato(std::string_view argomento) {
+    std::string testo = "\"";
+    while (!argomento.empty()) {
+        if (static_cast<unsigned char>(argomento.front()) < 0x80) {
+            aggiungiAscii(testo, argomento.front());
+            argomento.remove_prefix(1);
+        } else {
+            argomento.remove_prefix(aggiungiNonAscii(testo, argomento));
+        }
+    }
+    testo += '"';
+    return testo;
+}
