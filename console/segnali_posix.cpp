@@ -17,8 +17,6 @@
 // e fg la lettura del tasto si accorge della ripresa; le letture e le scritture
 // dei flussi di C++ ripetono da sé una chiamata interrotta.
 
-#include <signal.h>
-
 #include <array>
 #include <atomic>
 #include <cerrno>

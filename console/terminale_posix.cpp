@@ -7,10 +7,10 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 #include <iostream>
 #include <span>
 #include <string>
@@ -89,7 +89,7 @@ void attendiPrimoPiano() {
 bool stesseImpostazioni(const termios& prima, const termios& dopo) {
     return prima.c_iflag == dopo.c_iflag && prima.c_oflag == dopo.c_oflag &&
            prima.c_cflag == dopo.c_cflag && prima.c_lflag == dopo.c_lflag &&
-           std::memcmp(prima.c_cc, dopo.c_cc, sizeof prima.c_cc) == 0;
+           std::ranges::equal(prima.c_cc, dopo.c_cc);
 }
 
 // Il modo tasto: niente eco, un byte alla volta senza attendere Invio; i
@@ -206,21 +206,28 @@ char tastoDalTerminale() {
     return tasto.tasto;
 }
 
+// I flag del file aperto dell'ingresso (fcntl, che ha argomenti variabili).
+int flagIngresso() {
+    return fcntl(ingresso, F_GETFL);  // NOLINT(cppcoreguidelines-pro-type-vararg)
+}
+bool impostaFlagIngresso(int flag) {
+    return fcntl(ingresso, F_SETFL, flag) != -1;  // NOLINT(cppcoreguidelines-pro-type-vararg)
+}
+
 // Un ingresso lasciato non bloccante da un altro programma (O_NONBLOCK vale
 // per il file aperto, condiviso con la shell e con chi lo ha impostato) farebbe
 // finire ogni lettura subito, senza attendere: per la durata della Sessione
 // l'ingresso è bloccante, poi torna com'era.
 void ingressoBloccante() {
-    const int flag = fcntl(ingresso, F_GETFL);
-    if (flag != -1 && (flag & O_NONBLOCK) != 0 &&
-        fcntl(ingresso, F_SETFL, flag & ~O_NONBLOCK) != -1) {
+    const int flag = flagIngresso();
+    if (flag != -1 && (flag & O_NONBLOCK) != 0 && impostaFlagIngresso(flag & ~O_NONBLOCK)) {
         flagIngressoTrovati = flag;
     }
 }
 
 void ingressoComeTrovato() {
     if (flagIngressoTrovati != -1) {
-        fcntl(ingresso, F_SETFL, flagIngressoTrovati);
+        impostaFlagIngresso(flagIngressoTrovati);
     }
 }
 

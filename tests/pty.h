@@ -52,7 +52,9 @@ inline bool stesseImpostazioni(const termios& prima, const termios& dopo) {
 // L'ambiente di un caso: TERM come indicato (vuoto: non impostata), il PATH
 // delle prove, messaggi della shell in inglese.
 inline std::vector<std::string> ambiente(const std::string& term = "xterm") {
-    std::vector<std::string> variabili = {"PATH=" + std::string{std::getenv("PATH")}, "LC_ALL=C"};
+    const char* percorso = std::getenv("PATH");
+    std::vector<std::string> variabili = {
+        "PATH=" + std::string{percorso != nullptr ? percorso : ""}, "LC_ALL=C"};
     if (!term.empty()) {
         variabili.push_back("TERM=" + term);
     }
@@ -233,7 +235,9 @@ public:
         tcsetattr(secondario_, TCSANOW, &impostazioni);
     }
     // I flag del file aperto del terminale, condiviso con il programma (O_NONBLOCK).
-    [[nodiscard]] int flag() const { return fcntl(secondario_, F_GETFL); }
+    [[nodiscard]] int flag() const {
+        return fcntl(secondario_, F_GETFL);  // NOLINT(cppcoreguidelines-pro-type-vararg)
+    }
 
     [[nodiscard]] const termios& iniziali() const { return iniziali_; }
     [[nodiscard]] const std::string& ricevuto() const { return ricevuto_; }
@@ -265,16 +269,19 @@ private:
         setrlimit(RLIMIT_CORE, &senzaCore);
         login_tty(secondario_);
         if (avvio.nonBloccante) {
-            fcntl(STDIN_FILENO, F_SETFL, fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
+            const int flag = fcntl(STDIN_FILENO, F_GETFL);    // NOLINT(*-pro-type-vararg)
+            fcntl(STDIN_FILENO, F_SETFL, flag | O_NONBLOCK);  // NOLINT(*-pro-type-vararg)
         }
         std::vector<std::string> parole = avvio.comando;
         std::vector<std::string> variabili = avvio.variabili;
         std::vector<char*> argomenti;  // execvpe vuole char*, non const
+        argomenti.reserve(parole.size() + 1);
         for (std::string& parola : parole) {
             argomenti.push_back(parola.data());
         }
         argomenti.push_back(nullptr);
         std::vector<char*> ambiente;
+        ambiente.reserve(variabili.size() + 1);
         for (std::string& variabile : variabili) {
             ambiente.push_back(variabile.data());
         }

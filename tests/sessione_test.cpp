@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <ostream>
 #include <string>
 
@@ -38,8 +38,9 @@ TEST_P(TerminaleChiuso, SoloEioSuUnTerminale) {
     const pid_t figlio = fork();
     if (figlio == 0) {
         // l'ingresso da /dev/null: la Sessione non legge dal terminale
-        dup2(open("/dev/null", O_RDWR), STDIN_FILENO);
-        dup2(caso.suTerminale ? secondario : open("/dev/null", O_WRONLY), STDOUT_FILENO);
+        std::FILE* nulla = std::fopen("/dev/null", "r+");
+        dup2(fileno(nulla), STDIN_FILENO);
+        dup2(caso.suTerminale ? secondario : fileno(nulla), STDOUT_FILENO);
         bool risposta = false;
         {
             const console::Sessione sessione;

@@ -7,7 +7,6 @@
 
 #include <csignal>
 #include <ostream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,19 @@ using schermate::menu;
 using schermate::Punto;
 
 const std::string prompt = "prova$ ";
+
+// Ciò che segue il segno nel testo, fatto solo dei caratteri ammessi: la prima
+// volta che il segno è seguito da almeno uno di essi.
+std::string seguito(const std::string& testo, const std::string& segno, const char* ammessi) {
+    for (auto da = testo.find(segno); da != std::string::npos; da = testo.find(segno, da + 1)) {
+        const auto inizio = da + segno.size();
+        const auto fine = testo.find_first_not_of(ammessi, inizio);
+        if (fine != inizio) {
+            return testo.substr(inizio, fine - inizio);
+        }
+    }
+    return {};
+}
 
 // Una shell interattiva con il controllo dei job, senza file di avvio, con un
 // prompt noto: bash, che salva e rimette le impostazioni del terminale attorno
@@ -45,13 +57,10 @@ public:
         const std::size_t da = terminale_.ricevuto().size();
         scrivi("printf 'impostazioni=%s.\\n' \"$(stty -g)\"\r");
         EXPECT_TRUE(attendiPrompt());
-        std::smatch trovate;
         const std::string uscita = terminale_.ricevuto().substr(da);
-        if (!std::regex_search(uscita, trovate, std::regex{"impostazioni=([0-9a-f:]+)\\."})) {
-            ADD_FAILURE() << "stty -g non ha risposto: " << uscita;
-            return {};
-        }
-        return trovate[1];
+        const std::string trovate = seguito(uscita, "impostazioni=", "0123456789abcdef:");
+        EXPECT_FALSE(trovate.empty()) << "stty -g non ha risposto: " << uscita;
+        return trovate;
     }
 
     // forme in secondo piano (&): il pid che la shell annuncia.
@@ -59,13 +68,13 @@ public:
         const std::size_t da = terminale_.ricevuto().size();
         scrivi(std::string{FORME_ESEGUIBILE} + " &\r");
         EXPECT_TRUE(attendiPrompt());
-        std::smatch trovato;
         const std::string uscita = terminale_.ricevuto().substr(da);
-        if (!std::regex_search(uscita, trovato, std::regex{"\\[1\\] ([0-9]+)"})) {
+        const std::string pid = seguito(uscita, "[1] ", "0123456789");
+        if (pid.empty()) {
             ADD_FAILURE() << "nessun job annunciato: " << uscita;
             return -1;
         }
-        return std::stoi(trovato[1]);
+        return std::stoi(pid);
     }
 
     // forme in primo piano, fino al primo menu: il suo pid.

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/tasto.h"
 
@@ -27,8 +27,7 @@ class Decodifica : public testing::TestWithParam<CasoTasto> {};
 
 TEST_P(Decodifica, PrimoTastoDeiByte) {
     const CasoTasto& caso = GetParam();
-    const std::span byte{reinterpret_cast<const unsigned char*>(caso.byte.data()),  // NOLINT
-                         caso.byte.size()};
+    const std::vector<unsigned char> byte(caso.byte.begin(), caso.byte.end());
     const console::Decodifica tasto = console::decodificaTasto(byte);
     EXPECT_EQ(tasto.tasto, caso.tasto);
     EXPECT_EQ(tasto.lunghezza, caso.lunghezza);
