@@ -11,7 +11,7 @@
 //
 // Un segnale ignorato all'avvio resta ignorato. I gestori chiamano solo funzioni
 // sicure in un gestore (async-signal-safe): tcgetpgrp, getpgrp, tcsetattr,
-// write, fcntl, sigaction, sigprocmask, raise.
+// write, fcntl, sigaction, sigemptyset, sigaddset, sigprocmask, raise.
 //
 // Nessun gestore riavvia le chiamate interrotte (niente SA_RESTART): dopo Ctrl-Z
 // e fg la lettura del tasto si accorge della ripresa; le letture e le scritture
@@ -105,7 +105,8 @@ void installaGestori() {
         AzioneTrovata& trovata = azioniTrovate.at(indice++);
         trovata.segnale = segnale;
         sigaction(segnale, nullptr, &trovata.azione);
-        if (trovata.azione.sa_handler != SIG_IGN) {
+        // SIGCONT riprende il programma anche se ignorato: il suo gestore serve sempre.
+        if (trovata.azione.sa_handler != SIG_IGN || segnale == SIGCONT) {
             installa(segnale, gestore);
         }
     };
