@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <ostream>
 #include <string>
@@ -90,12 +89,22 @@ public:
         return terminale_.attendiChe([forme] { return pty::stato(forme) == 'T'; });
     }
 
-    // kill %1, come lo scrive l'utente; vero se il job finisce. Bash annuncia
-    // la fine di un job solo quando gli pare: conta che il processo finisca,
-    // e non resti fermo.
+    // kill %1, come lo scrive l'utente; vero se il job finisce per SIGTERM.
+    // Bash annuncia come è finito un job dopo averlo raccolto, e lo raccoglie
+    // con sicurezza quando attende un altro processo: un comando esterno
+    // (sleep 0), finché l'annuncio arriva.
     bool uccidiIlJob(pid_t forme) {
         scrivi("kill %1\r");
-        return attendiPrompt() && terminale_.attendiChe([forme] { return pty::terminato(forme); });
+        if (!attendiPrompt() || !terminale_.attendiChe([forme] { return pty::terminato(forme); })) {
+            return false;
+        }
+        return terminale_.attendiChe([this] {
+            if (pty::conta(terminale_.ricevuto(), "[1]+  Terminated") > 0) {
+                return true;
+            }
+            scrivi("sleep 0\r");
+            return attendiPrompt() && pty::conta(terminale_.ricevuto(), "[1]+  Terminated") > 0;
+        });
     }
 
 private:
@@ -209,9 +218,9 @@ void PrintTo(const CasoPunto& caso, std::ostream* uscita) {
 
 class CtrlZPoiKill : public testing::TestWithParam<CasoPunto> {};
 
-// Ctrl-Z, poi kill %1: il job fermo termina subito, senza fermarsi di nuovo
-// (SIGTTOU), e il terminale resta quello della shell.
-TEST_P(CtrlZPoiKill, TerminaPerSigterm) {
+// Ctrl-Z, poi kill %1: il job fermo termina subito per SIGTERM, senza fermarsi
+// di nuovo (SIGTTOU), e il terminale resta quello della shell.
+TEST_P(CtrlZPoiKill, TerminaSubito) {
     Bash bash;
     const std::string prima = bash.impostazioni();
     const pid_t forme = bash.formeInPrimoPiano();
