@@ -58,7 +58,7 @@ public:
         scrivi("printf 'impostazioni=%s.\\n' \"$(stty -g)\"\r");
         EXPECT_TRUE(attendiPrompt());
         const std::string uscita = terminale_.ricevuto().substr(da);
-        const std::string trovate = seguito(uscita, "impostazioni=", "0123456789abcdef:");
+        std::string trovate = seguito(uscita, "impostazioni=", "0123456789abcdef:");
         EXPECT_FALSE(trovate.empty()) << "stty -g non ha risposto: " << uscita;
         return trovate;
     }
