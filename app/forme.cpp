@@ -175,10 +175,26 @@ void scriviAiuto() {
 }
 
 // Le opzioni, una forma dalla riga di comando, o il menu.
+// La sessione del menu, sul terminale o sui flussi. Un terminale che riattacca
+// mentre il programma scrive chiude la sessione come la fine dell'input.
+int sessione() {
+    const console::Sessione sessione;
+    try {
+        const int stato = esegui();
+        std::cout.flush();
+        return stato;
+    } catch (const std::ios_base::failure&) {
+        if (console::terminaleChiuso(errno)) {
+            std::cout.exceptions(std::ios::goodbit);  // l'uscita rimasta non ha più dove andare
+            return 1;
+        }
+        throw;
+    }
+}
+
 int avvia(std::span<char*> argomenti) {
     if (argomenti.size() == 1) {
-        const console::Sessione sessione;
-        return esegui();
+        return sessione();
     }
     const std::string_view primo = argomenti[1];
     if (nomeDiForma(primo)) {
@@ -219,9 +235,6 @@ int main(int argc, char* argv[]) {
         return stato;
     } catch (const std::ios_base::failure&) {
         const int errore = errno;
-        if (console::terminaleChiuso(errore)) {
-            return 1;  // il terminale ha riattaccato: come la fine dell'input
-        }
         std::cerr.tie(nullptr);  // std::cerr non riprova a svuotare std::cout
         std::cerr << "forme: scrittura sullo standard output non riuscita: "
                   << std::strerror(errore) << '\n';

@@ -10,8 +10,8 @@ namespace console {
 // come se si fosse premuto "e".
 struct FineInput {};
 
-// Se l'uscita è un terminale, lo pulisce e porta il cursore in alto a sinistra;
-// altrimenti non scrive nulla.
+// Se l'uscita è un terminale che sa pulirsi, lo pulisce e porta il cursore in
+// alto a sinistra; altrimenti non scrive nulla.
 void pulisci();
 
 // Legge un tasto. Da un terminale: senza eco e senza attendere Invio, senza
@@ -26,8 +26,9 @@ char leggiTasto();
 // l'ultima dell'input.
 long double leggiNumero(std::string_view richiesta);
 
-// La scrittura sullo standard output è fallita con questo errore perché il
-// terminale ha riattaccato: il programma finisce come alla fine dell'input.
+// Vero se l'errore (errno di una scrittura sullo standard output non riuscita)
+// vuol dire che il terminale su cui si scriveva è stato chiuso: la sessione
+// finisce allora come alla fine dell'input.
 bool terminaleChiuso(int errore);
 
 // Per la durata del programma: se l'ingresso è un terminale, i tasti si leggono

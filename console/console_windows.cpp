@@ -66,6 +66,10 @@ char leggiTasto() {
     return static_cast<char>(tasto);
 }
 
+bool terminaleChiuso(int /*errore*/) {
+    return false;  // chiusa la console, Windows termina il programma: nessuna scrittura lo scopre
+}
+
 Sessione::Sessione() {
     tastiDallaConsole = eUnaConsole(STD_INPUT_HANDLE);
     schermoConsole = eUnaConsole(STD_OUTPUT_HANDLE);

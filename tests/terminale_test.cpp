@@ -1,239 +1,36 @@
-// Il programma su uno pseudo-terminale: pulizia dello schermo, eco, tasti di più
-// byte, segnali, terminale rimesso com'era, attese che non consumano CPU.
+// Il programma avviato direttamente su uno pseudo-terminale, come da uno script:
+// nessuna shell interattiva ripara il terminale dopo. Pulizia dello schermo
+// secondo TERM, eco, tasti di più byte e tasti in blocco, segnali, terminale
+// rimesso com'era, ingresso non bloccante, attese che non consumano CPU.
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <sys/wait.h>
-#include <termios.h>
-#include <unistd.h>
-#include <utmp.h>
-
-#include <array>
-#include <chrono>
 #include <csignal>
-#include <cstring>
-#include <fstream>
-#include <sstream>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/pty.h"
 #include "tests/righe.h"
+#include "tests/schermate.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-constexpr auto limite = 10s;  // oltre, la prova fallisce: nessuna attesa fissa
-
-const std::string pulizia = "\x1b[H\x1b[2J\x1b[3J";
-
-const std::string titolo = conRitornoCarrello(
-    "\n\tCalcolo dell'area e del perimetro di alcune forme geometriche\n\n"
-    "\tutilizzando la classe astratta Forma\n\n");
-
-const std::string menu = pulizia + titolo +
-                         conRitornoCarrello(
-                             "\n\t\tMenu\n\n\t1 - Quadrato\n\t2 - Rettangolo"
-                             "\n\t3 - Triangolo\n\t4 - Rombo\n\t5 - Cerchio"
-                             "\n\te - Esci");
-
-std::size_t conta(const std::string& testo, const std::string& parte) {
-    std::size_t volte = 0;
-    for (auto da = testo.find(parte); da != std::string::npos; da = testo.find(parte, da + 1)) {
-        ++volte;
-    }
-    return volte;
-}
-
-bool stesseImpostazioni(const termios& prima, const termios& dopo) {
-    return prima.c_iflag == dopo.c_iflag && prima.c_oflag == dopo.c_oflag &&
-           prima.c_cflag == dopo.c_cflag && prima.c_lflag == dopo.c_lflag &&
-           std::memcmp(prima.c_cc, dopo.c_cc, sizeof prima.c_cc) == 0;
-}
-
-// forme avviato su uno pseudo-terminale nuovo, di cui è il terminale di controllo,
-// con gli argomenti dati.
-class FormeSuPty {
-public:
-    explicit FormeSuPty(bool ignoraSighup = false, std::vector<std::string> argomenti = {}) {
-        if (openpty(&principale_, &secondario_, nullptr, nullptr, nullptr) != 0) {
-            throw std::runtime_error{"openpty"};
-        }
-        tcgetattr(secondario_, &iniziali_);
-        figlio_ = fork();
-        if (figlio_ == 0) {
-            close(principale_);
-            // come una shell per un comando in primo piano: i segnali alle azioni predefinite
-            for (const int segnale : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP}) {
-                std::signal(segnale, SIG_DFL);
-            }
-            if (ignoraSighup) {
-                std::signal(SIGHUP, SIG_IGN);
-            }
-            login_tty(secondario_);
-            argomenti.insert(argomenti.begin(), FORME_ESEGUIBILE);
-            std::vector<char*> parole;
-            parole.reserve(argomenti.size() + 1);
-            for (std::string& argomento : argomenti) {
-                parole.push_back(argomento.data());
-            }
-            parole.push_back(nullptr);
-            execv(parole.front(), parole.data());
-            _exit(127);
-        }
-    }
-    ~FormeSuPty() {
-        if (figlio_ > 0 && !finito_) {
-            kill(figlio_, SIGKILL);
-            waitpid(figlio_, nullptr, 0);
-        }
-        chiudiPrincipale();
-        close(secondario_);
-    }
-    FormeSuPty(const FormeSuPty&) = delete;
-    FormeSuPty& operator=(const FormeSuPty&) = delete;
-    FormeSuPty(FormeSuPty&&) = delete;
-    FormeSuPty& operator=(FormeSuPty&&) = delete;
-
-    void scrivi(const std::string& tasti) const {
-        ASSERT_EQ(write(principale_, tasti.data(), tasti.size()),
-                  static_cast<ssize_t>(tasti.size()));
-    }
-
-    // Attende che quanto ricevuto contenga il testo, volte volte in tutto.
-    bool attendi(const std::string& testo, std::size_t volte = 1) {
-        const auto scadenza = std::chrono::steady_clock::now() + limite;
-        while (conta(ricevuto_, testo) < volte) {
-            if (std::chrono::steady_clock::now() > scadenza) {
-                return false;
-            }
-            ricevi(50);
-        }
-        return true;
-    }
-
-    // Attende che il programma sia fermo in una lettura, poi raccoglie quanto
-    // ha scritto prima di fermarsi.
-    bool attendiInLettura() {
-        const auto scadenza = std::chrono::steady_clock::now() + limite;
-        while (std::chrono::steady_clock::now() < scadenza) {
-            if (fermoInLettura()) {
-                while (ricevi(0)) {
-                }
-                return true;
-            }
-            ricevi(10);
-        }
-        return false;
-    }
-
-    // Attende la fine del programma; restituisce lo stato di waitpid.
-    int attendiFine() {
-        const auto scadenza = std::chrono::steady_clock::now() + limite;
-        int stato = 0;
-        while (waitpid(figlio_, &stato, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > scadenza) {
-                ADD_FAILURE() << "il programma non è terminato";
-                return -1;
-            }
-            ricevi(10);
-        }
-        finito_ = true;
-        while (ricevi(0)) {
-        }
-        return stato;
-    }
-
-    [[nodiscard]] termios impostazioni() const {
-        termios attuali{};
-        tcgetattr(secondario_, &attuali);
-        return attuali;
-    }
-
-    [[nodiscard]] const termios& iniziali() const { return iniziali_; }
-    [[nodiscard]] const std::string& ricevuto() const { return ricevuto_; }
-    [[nodiscard]] pid_t pid() const { return figlio_; }
-
-    // Tempo di CPU del programma finora, in tick dell'orologio.
-    [[nodiscard]] long tempoCpu() const {
-        const std::vector<std::string> campi = campiStat();
-        return std::stol(campi.at(utime)) + std::stol(campi.at(stime));
-    }
-
-    void chiudiPrincipale() {
-        if (principale_ >= 0) {
-            close(principale_);
-            principale_ = -1;
-        }
-    }
-
-private:
-    bool ricevi(int millisecondi) {
-        pollfd attesa{principale_, POLLIN, 0};
-        if (principale_ < 0 || poll(&attesa, 1, millisecondi) <= 0) {
-            return false;
-        }
-        std::array<char, 4096> blocco{};
-        const ssize_t letti = read(principale_, blocco.data(), blocco.size());
-        if (letti <= 0) {
-            return false;
-        }
-        ricevuto_.append(blocco.data(), static_cast<std::size_t>(letti));
-        return true;
-    }
-
-    // I campi di /proc/PID/stat dopo il nome del comando: il primo è lo stato.
-    [[nodiscard]] std::vector<std::string> campiStat() const {
-        std::ifstream stat{"/proc/" + std::to_string(figlio_) + "/stat"};
-        std::string riga;
-        std::getline(stat, riga);
-        const auto dopoNome = riga.rfind(')');
-        std::istringstream testo{dopoNome == std::string::npos ? "" : riga.substr(dopoNome + 1)};
-        std::vector<std::string> campi;
-        for (std::string campo; testo >> campo;) {
-            campi.push_back(campo);
-        }
-        return campi;
-    }
-
-    // Fermo in read o in poll, in attesa dal terminale.
-    [[nodiscard]] bool fermoInLettura() const {
-        const std::vector<std::string> campi = campiStat();
-        if (campi.empty() || campi.front() != "S") {
-            return false;
-        }
-        std::ifstream chiamata{"/proc/" + std::to_string(figlio_) + "/syscall"};
-        long numero = -1;
-        chiamata >> numero;
-        return numero == 0 /* read */ || numero == 7 /* poll */;
-    }
-
-    // Posizioni di utime e stime fra i campi di campiStat (campi 14 e 15 di stat).
-    static constexpr std::size_t utime = 11;
-    static constexpr std::size_t stime = 12;
-
-    int principale_ = -1;
-    int secondario_ = -1;
-    termios iniziali_{};
-    pid_t figlio_ = -1;
-    bool finito_ = false;
-    std::string ricevuto_;
-};
-
-// Dal menu, il quadrato: la riga data alla richiesta del lato, fino al risultato.
-void quadrato(FormeSuPty& forme, const std::string& riga) {
-    forme.scrivi("1");
-    ASSERT_TRUE(forme.attendi("Inserisci il lato : "));
-    forme.scrivi(riga);
-    ASSERT_TRUE(forme.attendi("perimetro = 20\r\n"));
-}
+using pty::Avvio;
+using pty::conta;
+using pty::Pty;
+using pty::stesseImpostazioni;
+using schermate::menu;
+using schermate::menuSenzaPulizia;
+using schermate::puliziaXterm;
+using schermate::Punto;
+using schermate::quadrato;
+using schermate::titolo;
 
 TEST(Terminale, PuliziaPrimaDelTitoloETastoSenzaEco) {
-    FormeSuPty forme;
+    Pty forme{schermate::forme()};
     ASSERT_TRUE(forme.attendi("e - Esci"));
     EXPECT_EQ(forme.ricevuto(), menu);
     forme.scrivi("7");
@@ -248,20 +45,20 @@ TEST(Terminale, PuliziaPrimaDelTitoloETastoSenzaEco) {
 }
 
 TEST(Terminale, EcoDelNumeroEPausaSuUnTastoNuovo) {
-    FormeSuPty forme;
+    Pty forme{schermate::forme()};
     ASSERT_TRUE(forme.attendi("e - Esci"));
     ASSERT_NO_FATAL_FAILURE(quadrato(forme, "5\r"));
     ASSERT_TRUE(forme.attendiInLettura());
     const std::string schermata = conRitornoCarrello(
         "\n\tQuadrato\n\n\tInserisci il lato : 5\n\n\tlato = 5\n\tarea = 25\n\tperimetro = 20\n");
-    EXPECT_EQ(forme.ricevuto(), menu + pulizia + titolo + schermata);  // in pausa, niente menu
+    EXPECT_EQ(forme.ricevuto(), menu + puliziaXterm + titolo + schermata);  // in pausa, niente menu
     forme.scrivi("x");
     ASSERT_TRUE(forme.attendi("e - Esci", 2));
-    EXPECT_EQ(forme.ricevuto(), menu + pulizia + titolo + schermata + menu);
+    EXPECT_EQ(forme.ricevuto(), menu + puliziaXterm + titolo + schermata + menu);
 }
 
 TEST(Terminale, NumeroInAnticipoPerLaSchermataSeguente) {
-    FormeSuPty forme;
+    Pty forme{schermate::forme()};
     ASSERT_TRUE(forme.attendi("e - Esci"));
     ASSERT_NO_FATAL_FAILURE(quadrato(forme, "5 6\r"));
     forme.scrivi("x");
@@ -289,7 +86,7 @@ TEST(Terminale, TastiDiPiùByteAlMenu) {
         "\xe2\x82\xac",  // €
         "\0331",         // Alt+1
     };
-    FormeSuPty forme;
+    Pty forme{schermate::forme()};
     ASSERT_TRUE(forme.attendi("e - Esci"));
     std::size_t disegni = 1;
     for (const std::string& tasto : tasti) {
@@ -306,7 +103,7 @@ TEST(Terminale, TastiDiPiùByteAlMenu) {
 // F5 alla pausa è il tasto della pausa e non lascia nulla dietro di sé: nessun
 // quadrato (1) né cerchio (5) dopo il menu.
 TEST(Terminale, TastoFunzioneAllaPausa) {
-    FormeSuPty forme;
+    Pty forme{schermate::forme()};
     ASSERT_TRUE(forme.attendi("e - Esci"));
     ASSERT_NO_FATAL_FAILURE(quadrato(forme, "5\r"));
     forme.scrivi("\x1b[15~");
@@ -316,24 +113,123 @@ TEST(Terminale, TastoFunzioneAllaPausa) {
     EXPECT_EQ(conta(forme.ricevuto(), "Quadrato\r\n\r\n"), 1U);
 }
 
+struct CasoBlocco {
+    const char* nome;
+    std::string tasti;  // arrivano al menu in una sola scrittura
+};
+
+void PrintTo(const CasoBlocco& caso, std::ostream* uscita) {
+    *uscita << caso.nome;
+}
+
+class TastiInBlocco : public testing::TestWithParam<CasoBlocco> {};
+
+// Più tasti in una sola scrittura al menu (un incolla, una linea lenta): conta
+// il primo, 1; gli altri sono scartati senza essere mai mostrati, anche quando
+// sono più di quanti ne legge una lettura. Il numero è quello scritto dopo,
+// con l'eco.
+TEST_P(TastiInBlocco, AlMenuContaSoloIlPrimo) {
+    Pty forme{schermate::forme()};
+    ASSERT_TRUE(forme.attendi("e - Esci"));
+    ASSERT_TRUE(forme.attendiInLettura());
+    forme.scrivi(GetParam().tasti);
+    ASSERT_TRUE(forme.attendi("Inserisci il lato : "));
+    ASSERT_TRUE(forme.attendiInLettura());
+    forme.scrivi("6\r");
+    ASSERT_TRUE(forme.attendi("perimetro = 24\r\n"));
+    EXPECT_NE(forme.ricevuto().find("Inserisci il lato : 6\r\n\r\n\tlato = 6\r\n"),
+              std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminale, TastiInBlocco,
+                         testing::Values(CasoBlocco{"DueTasti", "15"},
+                                         CasoBlocco{"Incolla", "1" + std::string(200, '5')}),
+                         [](const testing::TestParamInfo<CasoBlocco>& info) {
+                             return std::string{info.param.nome};
+                         });
+
+// "x1" in una sola scrittura alla pausa: x chiude la pausa, l'1 è scartato e il
+// menu attende un tasto nuovo.
+TEST(Terminale, TastiInBloccoAllaPausa) {
+    Pty forme{schermate::forme()};
+    ASSERT_TRUE(forme.attendi("e - Esci"));
+    ASSERT_NO_FATAL_FAILURE(quadrato(forme, "5\r"));
+    ASSERT_TRUE(forme.attendiInLettura());
+    forme.scrivi("x1");
+    ASSERT_TRUE(forme.attendi("e - Esci", 2));
+    ASSERT_TRUE(forme.attendiInLettura());
+    EXPECT_EQ(conta(forme.ricevuto(), "Quadrato\r\n\r\n"), 1U);
+    forme.scrivi("e");
+    const int stato = forme.attendiFine();
+    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 1);
+}
+
+struct CasoTerm {
+    const char* nome;
+    const char* term;     // vuoto: TERM non impostata
+    const char* pulizia;  // ciò che precede il titolo
+};
+
+void PrintTo(const CasoTerm& caso, std::ostream* uscita) {
+    *uscita << caso.nome;
+}
+
+class PuliziaSecondoTerm : public testing::TestWithParam<CasoTerm> {};
+
+// La pulizia viene dalla descrizione del terminale; un terminale che non la ha
+// non riceve nessun byte di controllo.
+TEST_P(PuliziaSecondoTerm, SequenzaDelTerminaleONulla) {
+    const CasoTerm& caso = GetParam();
+    Pty forme{schermate::forme(pty::ambiente(caso.term))};
+    ASSERT_TRUE(forme.attendi("e - Esci"));
+    forme.scrivi("7");
+    ASSERT_TRUE(forme.attendi("e - Esci", 2));
+    forme.scrivi("e");
+    const int stato = forme.attendiFine();
+    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 1);
+    const std::string schermata = caso.pulizia + menuSenzaPulizia;
+    EXPECT_EQ(forme.ricevuto(), schermata + schermata + "\r\n");
+    if (*caso.pulizia == '\0') {
+        EXPECT_EQ(forme.ricevuto().find('\x1b'), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminale, PuliziaSecondoTerm,
+                         testing::Values(CasoTerm{"Xterm", "xterm", "\x1b[H\x1b[2J\x1b[3J"},
+                                         CasoTerm{"ConsoleDiLinux", "linux", "\x1b[H\x1b[J\x1b[3J"},
+                                         CasoTerm{"Screen", "screen", "\x1b[H\x1b[J"},  // senza E3
+                                         CasoTerm{"Dumb", "dumb", ""},
+                                         CasoTerm{"SenzaTerm", "", ""},
+                                         CasoTerm{"Sconosciuto", "terminale-sconosciuto", ""}),
+                         [](const testing::TestParamInfo<CasoTerm>& info) {
+                             return std::string{info.param.nome};
+                         });
+
+void raggiungi(Pty& forme, Punto punto) {
+    schermate::raggiungi(forme, forme.pid(), punto);
+}
+
 struct CasoSegnale {
     const char* nome;
-    const char* passi;   // tasti fino al punto dell'interruzione
-    const char* attesa;  // ciò che il programma mostra in quel punto
-    const char* tasto;   // il tasto che interrompe, o vuoto per kill
+    Punto punto;
+    const char* tasto;  // il tasto che manda il segnale, o vuoto per kill
     int segnale;
+    const char* dopo;  // ciò che appare dopo il segnale
 };
+
+void PrintTo(const CasoSegnale& caso, std::ostream* uscita) {
+    *uscita << caso.nome;
+}
 
 class Segnali : public testing::TestWithParam<CasoSegnale> {};
 
-// Il segnale termina il programma, per quel segnale, e il terminale torna com'era.
+// Il segnale termina il programma, per quel segnale; prima il terminale torna
+// com'era e la riga è chiusa, così il prompt comincia su una riga sua.
 TEST_P(Segnali, TerminanoERipristinanoIlTerminale) {
     const CasoSegnale& caso = GetParam();
-    FormeSuPty forme;
-    ASSERT_TRUE(forme.attendi("e - Esci"));
-    forme.scrivi(caso.passi);
-    ASSERT_TRUE(forme.attendi(caso.attesa));
-    ASSERT_TRUE(forme.attendiInLettura());
+    Pty forme{schermate::forme()};
+    ASSERT_NO_FATAL_FAILURE(raggiungi(forme, caso.punto));
+    const std::size_t prima = forme.ricevuto().size();
     if (*caso.tasto != '\0') {
         forme.scrivi(caso.tasto);
     } else {
@@ -343,21 +239,118 @@ TEST_P(Segnali, TerminanoERipristinanoIlTerminale) {
     ASSERT_TRUE(WIFSIGNALED(stato));
     EXPECT_EQ(WTERMSIG(stato), caso.segnale);
     EXPECT_TRUE(stesseImpostazioni(forme.iniziali(), forme.impostazioni()));
+    EXPECT_EQ(forme.ricevuto().substr(prima), caso.dopo);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Terminale, Segnali,
-    testing::Values(CasoSegnale{"CtrlCAlMenu", "", "e - Esci", "\x03", SIGINT},
-                    CasoSegnale{"CtrlCAllaPausa", "15\r", "perimetro = 20\r\n", "\x03", SIGINT},
-                    CasoSegnale{"CtrlCAllaRichiesta", "1", "lato : ", "\x03", SIGINT},
-                    CasoSegnale{"CtrlBarraAlMenu", "", "e - Esci", "\x1c", SIGQUIT},
-                    CasoSegnale{"TermAlMenu", "", "e - Esci", "", SIGTERM},
-                    CasoSegnale{"HupAllaPausa", "15\r", "perimetro = 20\r\n", "", SIGHUP}),
+    testing::Values(CasoSegnale{"CtrlCAlMenu", Punto::menu, "\x03", SIGINT, "\r\n"},
+                    CasoSegnale{"CtrlCAllaPausa", Punto::pausa, "\x03", SIGINT, "\r\n"},
+                    CasoSegnale{"CtrlCAllaRichiesta", Punto::richiesta, "\x03", SIGINT, "^C\r\n"},
+                    CasoSegnale{"CtrlBarraAlMenu", Punto::menu, "\x1c", SIGQUIT, "\r\n"},
+                    CasoSegnale{"TermAlMenu", Punto::menu, "", SIGTERM, "\r\n"},
+                    CasoSegnale{"TermAllaRichiesta", Punto::richiesta, "", SIGTERM, "\r\n"},
+                    CasoSegnale{"HupAllaPausa", Punto::pausa, "", SIGHUP, "\r\n"},
+                    CasoSegnale{"PipeAlMenu", Punto::menu, "", SIGPIPE, "\r\n"},
+                    CasoSegnale{"AlrmAlMenu", Punto::menu, "", SIGALRM, "\r\n"},
+                    CasoSegnale{"Usr1AlMenu", Punto::menu, "", SIGUSR1, "\r\n"},
+                    CasoSegnale{"Usr2AllaPausa", Punto::pausa, "", SIGUSR2, "\r\n"},
+                    CasoSegnale{"VtalrmAlMenu", Punto::menu, "", SIGVTALRM, "\r\n"},
+                    CasoSegnale{"ProfAlMenu", Punto::menu, "", SIGPROF, "\r\n"},
+                    CasoSegnale{"XcpuAlMenu", Punto::menu, "", SIGXCPU, "\r\n"},
+                    CasoSegnale{"XfszAlMenu", Punto::menu, "", SIGXFSZ, "\r\n"},
+                    CasoSegnale{"SegvAlMenu", Punto::menu, "", SIGSEGV, "\r\n"},
+                    CasoSegnale{"BusAlMenu", Punto::menu, "", SIGBUS, "\r\n"},
+                    CasoSegnale{"FpeAllaPausa", Punto::pausa, "", SIGFPE, "\r\n"},
+                    CasoSegnale{"IllAlMenu", Punto::menu, "", SIGILL, "\r\n"},
+                    CasoSegnale{"AbrtAlMenu", Punto::menu, "", SIGABRT, "\r\n"},
+                    CasoSegnale{"TrapAlMenu", Punto::menu, "", SIGTRAP, "\r\n"},
+                    CasoSegnale{"SysAlMenu", Punto::menu, "", SIGSYS, "\r\n"}),
     [](const testing::TestParamInfo<CasoSegnale>& info) { return std::string{info.param.nome}; });
+
+class SegnaliIgnorati : public testing::TestWithParam<CasoSegnale> {};
+
+// Un segnale ignorato all'avvio resta ignorato: il menu attende ancora.
+TEST_P(SegnaliIgnorati, RestanoIgnorati) {
+    const CasoSegnale& caso = GetParam();
+    Avvio avvio = schermate::forme();
+    avvio.ignorati = {caso.segnale};
+    Pty forme{avvio};
+    ASSERT_NO_FATAL_FAILURE(raggiungi(forme, caso.punto));
+    if (*caso.tasto != '\0') {
+        forme.scrivi(caso.tasto);
+    } else {
+        kill(forme.pid(), caso.segnale);
+    }
+    forme.scrivi("e");
+    const int stato = forme.attendiFine();
+    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 1);
+    EXPECT_TRUE(stesseImpostazioni(forme.iniziali(), forme.impostazioni()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminale, SegnaliIgnorati,
+    testing::Values(CasoSegnale{"CtrlCAlMenu", Punto::menu, "\x03", SIGINT, ""},
+                    CasoSegnale{"Usr1AlMenu", Punto::menu, "", SIGUSR1, ""},
+                    CasoSegnale{"HupAlMenu", Punto::menu, "", SIGHUP, ""}),
+    [](const testing::TestParamInfo<CasoSegnale>& info) { return std::string{info.param.nome}; });
+
+struct CasoRipresa {
+    const char* nome;
+    bool cambiate;  // mentre il programma è fermo, il terminale riceve impostazioni nuove
+};
+
+void PrintTo(const CasoRipresa& caso, std::ostream* uscita) {
+    *uscita << caso.nome;
+}
+
+class FermoERipreso : public testing::TestWithParam<CasoRipresa> {};
+
+// Fermato al menu (SIGSTOP, che nessun gestore vede) e ripreso: il programma
+// rilegge le impostazioni e rientra nel modo tasto. Se rilegge proprio il suo
+// modo tasto, come lo rimette una shell che lo aveva salvato, alla richiesta
+// e alla fine torna quello trovato prima; se le impostazioni sono nuove,
+// valgono quelle.
+TEST_P(FermoERipreso, RileggeLeImpostazioni) {
+    const CasoRipresa& caso = GetParam();
+    Pty forme{schermate::forme()};
+    ASSERT_NO_FATAL_FAILURE(raggiungi(forme, Punto::menu));
+    kill(forme.pid(), SIGSTOP);
+    ASSERT_TRUE(forme.attendiChe([&] { return pty::stato(forme.pid()) == 'T'; }));
+    termios attese = forme.iniziali();
+    if (caso.cambiate) {
+        attese.c_cc[VERASE] = '\b';
+        forme.imposta(attese);
+    }
+    kill(forme.pid(), SIGCONT);
+    ASSERT_TRUE(forme.attendiChe([&] { return (forme.impostazioni().c_lflag & ECHO) == 0; }));
+    ASSERT_TRUE(forme.attendiInLettura());
+    forme.scrivi("1");
+    ASSERT_TRUE(forme.attendi("lato : "));
+    ASSERT_TRUE(forme.attendiInLettura());
+    EXPECT_TRUE(stesseImpostazioni(attese, forme.impostazioni()));
+    forme.scrivi("5\r");
+    ASSERT_TRUE(forme.attendi("lato : 5\r\n"));  // con l'eco
+    ASSERT_TRUE(forme.attendi("perimetro = 20\r\n"));
+    forme.scrivi("x");
+    ASSERT_TRUE(forme.attendi("e - Esci", 2));
+    ASSERT_TRUE(forme.attendiInLettura());
+    forme.scrivi("e");
+    const int stato = forme.attendiFine();
+    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 1);
+    EXPECT_TRUE(stesseImpostazioni(attese, forme.impostazioni()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminale, FermoERipreso,
+                         testing::Values(CasoRipresa{"ModoTastoRimesso", false},
+                                         CasoRipresa{"ImpostazioniNuove", true}),
+                         [](const testing::TestParamInfo<CasoRipresa>& info) {
+                             return std::string{info.param.nome};
+                         });
 
 // Ctrl-D al menu è la fine dell'input: si esce come con "e".
 TEST(Terminale, CtrlDAlMenu) {
-    FormeSuPty forme;
+    Pty forme{schermate::forme()};
     ASSERT_TRUE(forme.attendi("e - Esci"));
     forme.scrivi("\x04");
     const int stato = forme.attendiFine();
@@ -367,7 +360,9 @@ TEST(Terminale, CtrlDAlMenu) {
 
 // Il terminale che sparisce, con SIGHUP ignorato, chiude la sessione come la fine dell'input.
 TEST(Terminale, TerminaleChiuso) {
-    FormeSuPty forme{true};
+    Avvio avvio = schermate::forme();
+    avvio.ignorati = {SIGHUP};
+    Pty forme{avvio};
     ASSERT_TRUE(forme.attendi("e - Esci"));
     ASSERT_TRUE(forme.attendiInLettura());
     forme.chiudiPrincipale();
@@ -375,20 +370,52 @@ TEST(Terminale, TerminaleChiuso) {
     EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 1);
 }
 
+// Un ingresso lasciato non bloccante da un altro programma: il programma
+// attende comunque i tasti e i numeri, e alla fine lo lascia com'era.
+TEST(Terminale, IngressoNonBloccante) {
+    Avvio avvio = schermate::forme();
+    avvio.nonBloccante = true;
+    Pty forme{avvio};
+    ASSERT_NO_FATAL_FAILURE(raggiungi(forme, Punto::richiesta));
+    EXPECT_EQ(forme.flag() & O_NONBLOCK, 0);
+    forme.scrivi("5\r");
+    ASSERT_TRUE(forme.attendi("perimetro = 20\r\n"));
+    ASSERT_TRUE(forme.attendiInLettura());
+    forme.scrivi("x");
+    ASSERT_TRUE(forme.attendi("e - Esci", 2));
+    ASSERT_TRUE(forme.attendiInLettura());
+    forme.scrivi("e");
+    const int stato = forme.attendiFine();
+    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 1);
+    EXPECT_NE(forme.flag() & O_NONBLOCK, 0);
+}
+
+// Anche un segnale che termina il programma lascia l'ingresso non bloccante.
+TEST(Terminale, IngressoNonBloccanteDopoUnSegnale) {
+    Avvio avvio = schermate::forme();
+    avvio.nonBloccante = true;
+    Pty forme{avvio};
+    ASSERT_NO_FATAL_FAILURE(raggiungi(forme, Punto::richiesta));
+    kill(forme.pid(), SIGTERM);
+    const int stato = forme.attendiFine();
+    EXPECT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGTERM);
+    EXPECT_NE(forme.flag() & O_NONBLOCK, 0);
+}
+
 // L'attesa al menu non consuma CPU: il programma è fermo nella lettura.
 TEST(Terminale, AttesaSenzaConsumo) {
-    FormeSuPty forme;
+    Pty forme{schermate::forme()};
     ASSERT_TRUE(forme.attendi("e - Esci"));
     ASSERT_TRUE(forme.attendiInLettura());
-    const long prima = forme.tempoCpu();
+    const long prima = pty::tempoCpu(forme.pid());
     std::this_thread::sleep_for(1s);
-    EXPECT_LE(forme.tempoCpu() - prima, 1);
+    EXPECT_LE(pty::tempoCpu(forme.pid()) - prima, 1);
     EXPECT_LT(prima, 20);  // meno di 0,2 s per arrivare al menu
 }
 
-// Una forma dalla riga di comando su un terminale: il risultato o il rifiuto e
-// nient'altro (né pulizia, né attese di tasti), e il terminale resta com'era; un
-// byte di controllo nell'argomento arriva al terminale come testo.
+// Una forma dalla riga di comando: solo il risultato, né pulizia né attesa di un
+// tasto, e il terminale com'era; un argomento con sequenze di controllo è citato,
+// mai scritto così com'è.
 TEST(Terminale, FormaDallaRigaDiComando) {
     struct Caso {
         std::vector<std::string> argomenti;
@@ -404,7 +431,9 @@ TEST(Terminale, FormaDallaRigaDiComando) {
          2},
     };
     for (const Caso& caso : casi) {
-        FormeSuPty forme{false, caso.argomenti};
+        Avvio avvio = schermate::forme();
+        avvio.comando.insert(avvio.comando.end(), caso.argomenti.begin(), caso.argomenti.end());
+        Pty forme{avvio};
         const int stato = forme.attendiFine();
         EXPECT_TRUE(WIFEXITED(stato));
         EXPECT_EQ(WEXITSTATUS(stato), caso.stato);

@@ -1,0 +1,106 @@
+#include "console/tasto.h"
+
+namespace console {
+
+namespace {
+
+constexpr unsigned char esc = 0x1B;
+
+// Dove finisce una parte del tasto, e se i byte sono finiti prima.
+struct Fine {
+    std::size_t dopo;  // la posizione del primo byte che non ne fa parte
+    bool incompleto;
+};
+
+// Quanti byte di continuazione (10xxxxxx) seguono il primo byte di un
+// carattere UTF-8; 0 per un byte ASCII o che non può cominciare un carattere.
+std::size_t continuazioni(unsigned char primo) {
+    if (primo >= 0xF8) {
+        return 0;
+    }
+    if (primo >= 0xF0) {
+        return 3;
+    }
+    if (primo >= 0xE0) {
+        return 2;
+    }
+    if (primo >= 0xC0) {
+        return 1;
+    }
+    return 0;
+}
+
+bool continuazione(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+// Il carattere che comincia in da: un byte, o un carattere UTF-8 intero. Un
+// carattere interrotto da un byte che non lo continua finisce lì.
+Fine carattere(std::span<const unsigned char> byte, std::size_t da) {
+    const std::size_t ultimo = da + continuazioni(byte[da]);
+    std::size_t dopo = da + 1;
+    for (; dopo <= ultimo; ++dopo) {
+        if (dopo == byte.size()) {
+            return {dopo, true};
+        }
+        if (!continuazione(byte[dopo])) {
+            break;
+        }
+    }
+    return {dopo, false};
+}
+
+// Il resto di una sequenza CSI dopo Esc [: parametri e intermedi fino al byte
+// finale. Un byte che non può stare in una sequenza la chiude prima di sé.
+Fine sequenzaCsi(std::span<const unsigned char> byte, std::size_t da) {
+    for (std::size_t posizione = da; posizione < byte.size(); ++posizione) {
+        const unsigned char attuale = byte[posizione];
+        if (attuale >= '@' && attuale <= '~') {
+            return {posizione + 1, false};
+        }
+        if (attuale < ' ' || attuale > '?') {
+            return {posizione, false};
+        }
+    }
+    return {byte.size(), true};
+}
+
+// Un tasto di lunghezza fissa: completo se ci sono tutti i suoi byte.
+Fine lunghezzaFissa(std::span<const unsigned char> byte, std::size_t lunghezza) {
+    if (byte.size() < lunghezza) {
+        return {byte.size(), true};
+    }
+    return {lunghezza, false};
+}
+
+// Ciò che segue un Esc.
+Fine dopoEsc(std::span<const unsigned char> byte) {
+    if (byte.size() == 1) {
+        return {1, true};  // Esc da solo, o l'inizio di una sequenza
+    }
+    if (byte[1] == 'O') {
+        return lunghezzaFissa(byte, 3);  // SS3
+    }
+    if (byte[1] != '[') {
+        return carattere(byte, 1);  // Alt+tasto
+    }
+    if (byte.size() == 2) {
+        return {2, true};
+    }
+    if (byte[2] == '[') {
+        return lunghezzaFissa(byte, 4);  // console di Linux
+    }
+    return sequenzaCsi(byte, 2);
+}
+
+}  // namespace
+
+Decodifica decodificaTasto(std::span<const unsigned char> byte) {
+    if (byte.empty()) {
+        return {0, 0, true};
+    }
+    const Fine fine = byte[0] == esc ? dopoEsc(byte) : carattere(byte, 0);
+    return {static_cast<char>(byte[0]), fine.dopo, fine.incompleto};
+}
+
+}  // namespace console

@@ -1,0 +1,332 @@
+// Il programma come lo usa chi lavora in una shell: in una shell interattiva
+// con il controllo dei job (bash -i su uno pseudo-terminale nuovo, di cui è il
+// leader: &, fg, Ctrl-Z, kill %1) e dentro uno script (sh -c), anche con
+// l'uscita in una pipe.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/pty.h"
+#include "tests/schermate.h"
+
+namespace {
+
+using pty::Avvio;
+using pty::Pty;
+using pty::stesseImpostazioni;
+using schermate::menu;
+using schermate::Punto;
+
+const std::string prompt = "prova$ ";
+
+// Ciò che segue il segno nel testo, fatto solo dei caratteri ammessi: la prima
+// volta che il segno è seguito da almeno uno di essi.
+std::string seguito(const std::string& testo, const std::string& segno, const char* ammessi) {
+    for (auto da = testo.find(segno); da != std::string::npos; da = testo.find(segno, da + 1)) {
+        const auto inizio = da + segno.size();
+        const auto fine = testo.find_first_not_of(ammessi, inizio);
+        if (fine != inizio) {
+            return testo.substr(inizio, fine - inizio);
+        }
+    }
+    return {};
+}
+
+// Una shell interattiva con il controllo dei job, senza file di avvio, con un
+// prompt noto: bash, che salva e rimette le impostazioni del terminale attorno
+// ai job, o sh (dash), che non lo fa.
+class Shell {
+public:
+    explicit Shell(const std::vector<std::string>& comando) : terminale_{avvio(comando)} {
+        EXPECT_TRUE(attendiPrompt());
+    }
+
+    Pty& terminale() { return terminale_; }
+
+    void scrivi(const std::string& tasti) { terminale_.scrivi(tasti); }
+
+    // Il prompt seguente: la shell attende un comando.
+    bool attendiPrompt() { return terminale_.attendi(prompt, ++prompt_); }
+
+    // Le impostazioni del terminale che un comando riceve (stty -g).
+    std::string impostazioni() {
+        const std::size_t da = terminale_.ricevuto().size();
+        scrivi("printf 'impostazioni=%s.\\n' \"$(stty -g)\"\r");
+        EXPECT_TRUE(attendiPrompt());
+        const std::string uscita = terminale_.ricevuto().substr(da);
+        std::string trovate = seguito(uscita, "impostazioni=", "0123456789abcdef:");
+        EXPECT_FALSE(trovate.empty()) << "stty -g non ha risposto: " << uscita;
+        return trovate;
+    }
+
+    // forme in secondo piano (&): il pid che la shell annuncia.
+    pid_t formeInSecondoPiano() {
+        const std::size_t da = terminale_.ricevuto().size();
+        scrivi(std::string{FORME_ESEGUIBILE} + " &\r");
+        EXPECT_TRUE(attendiPrompt());
+        const std::string uscita = terminale_.ricevuto().substr(da);
+        const std::string pid = seguito(uscita, "[1] ", "0123456789");
+        if (pid.empty()) {
+            ADD_FAILURE() << "nessun job annunciato: " << uscita;
+            return -1;
+        }
+        return std::stoi(pid);
+    }
+
+    // forme in primo piano, fino al primo menu: il suo pid.
+    pid_t formeInPrimoPiano() {
+        scrivi(std::string{FORME_ESEGUIBILE} + "\r");
+        EXPECT_TRUE(terminale_.attendi("e - Esci"));
+        return pty::processoDellaSessione(terminale_.pid(), "forme");
+    }
+
+    // Attende che il job sia fermo (Ctrl-Z, o in attesa del primo piano).
+    bool attendiFermo(pid_t forme) {
+        return terminale_.attendiChe([forme] { return pty::stato(forme) == 'T'; });
+    }
+
+    // kill %1, come lo scrive l'utente; vero se il job finisce per SIGTERM.
+    // Bash annuncia come è finito un job dopo averlo raccolto, e lo raccoglie
+    // con sicurezza quando attende un altro processo: un comando esterno
+    // (sleep 0), finché l'annuncio arriva.
+    bool uccidiIlJob(pid_t forme) {
+        scrivi("kill %1\r");
+        if (!attendiPrompt() || !terminale_.attendiChe([forme] { return pty::terminato(forme); })) {
+            return false;
+        }
+        return terminale_.attendiChe([this] {
+            if (pty::conta(terminale_.ricevuto(), "[1]+  Terminated") > 0) {
+                return true;
+            }
+            scrivi("sleep 0\r");
+            return attendiPrompt() && pty::conta(terminale_.ricevuto(), "[1]+  Terminated") > 0;
+        });
+    }
+
+private:
+    static Avvio avvio(const std::vector<std::string>& comando) {
+        std::vector<std::string> variabili = pty::ambiente();
+        variabili.push_back("PS1=" + prompt);
+        return Avvio{comando, variabili};
+    }
+
+    Pty terminale_;
+    std::size_t prompt_ = 0;
+};
+
+class Bash : public Shell {
+public:
+    Bash() : Shell{{"bash", "--norc", "--noprofile", "-i"}} {}
+};
+
+// Avviato in secondo piano, il programma si ferma prima di toccare lo schermo e
+// il terminale; portato in primo piano, va come avviato lì: tasti senza eco,
+// numeri con l'eco, Backspace che corregge, un valore rifiutato subito.
+TEST(Shell, SecondoPianoPoiFg) {
+    Bash bash;
+    const std::string prima = bash.impostazioni();
+    const pid_t forme = bash.formeInSecondoPiano();
+    ASSERT_TRUE(bash.attendiFermo(forme));
+    EXPECT_EQ(bash.terminale().ricevuto().find("Calcolo"), std::string::npos);
+    bash.scrivi("fg\r");
+    ASSERT_NO_FATAL_FAILURE(schermate::raggiungi(bash.terminale(), forme, Punto::menu));
+    bash.scrivi("7");
+    ASSERT_TRUE(bash.terminale().attendi("e - Esci", 2));
+    ASSERT_TRUE(bash.terminale().attendiInLettura(forme));
+    EXPECT_TRUE(bash.terminale().ricevuto().ends_with(menu + menu));  // il 7 non appare
+    bash.scrivi("1");
+    ASSERT_TRUE(bash.terminale().attendi("lato : "));
+    ASSERT_TRUE(bash.terminale().attendiInLettura(forme));
+    bash.scrivi("abc\r");
+    ASSERT_TRUE(bash.terminale().attendi("lato : abc\r\n\tValore non valido"));
+    ASSERT_TRUE(bash.terminale().attendiInLettura(forme));
+    bash.scrivi("5\x7f");
+    ASSERT_TRUE(bash.terminale().attendi("lato : 5\b \b"));
+    bash.scrivi("6\r");
+    ASSERT_TRUE(bash.terminale().attendi("\tlato = 6\r\n\tarea = 36\r\n\tperimetro = 24\r\n"));
+    ASSERT_TRUE(bash.terminale().attendiInLettura(forme));
+    bash.scrivi("x");
+    ASSERT_TRUE(bash.terminale().attendi("e - Esci", 3));
+    ASSERT_TRUE(bash.terminale().attendiInLettura(forme));
+    bash.scrivi("e");
+    ASSERT_TRUE(bash.attendiPrompt());
+    EXPECT_EQ(bash.impostazioni(), prima);
+}
+
+// Ctrl-Z al menu, poi fg: il menu riprende nel modo tasto, le richieste con l'eco.
+TEST(Shell, CtrlZPoiFg) {
+    Bash bash;
+    const std::string prima = bash.impostazioni();
+    const pid_t forme = bash.formeInPrimoPiano();
+    ASSERT_NO_FATAL_FAILURE(schermate::raggiungi(bash.terminale(), forme, Punto::menu));
+    bash.scrivi("\x1a");
+    ASSERT_TRUE(bash.attendiFermo(forme));
+    ASSERT_TRUE(bash.attendiPrompt());
+    EXPECT_EQ(bash.impostazioni(), prima);
+    bash.scrivi("fg\r");
+    ASSERT_TRUE(bash.terminale().attendiInLettura(forme));
+    bash.scrivi("7");
+    ASSERT_TRUE(bash.terminale().attendi("e - Esci", 2));
+    ASSERT_TRUE(bash.terminale().attendiInLettura(forme));
+    EXPECT_TRUE(bash.terminale().ricevuto().ends_with(
+        "fg\r\n\x1b[?2004l\r" FORME_ESEGUIBILE "\r\n" + menu));
+    bash.scrivi("1");
+    ASSERT_TRUE(bash.terminale().attendi("lato : "));
+    ASSERT_TRUE(bash.terminale().attendiInLettura(forme));
+    bash.scrivi("5\r");
+    ASSERT_TRUE(bash.terminale().attendi("lato : 5\r\n"));
+    ASSERT_TRUE(bash.terminale().attendi("perimetro = 20\r\n"));
+    ASSERT_TRUE(bash.terminale().attendiInLettura(forme));
+    bash.scrivi("x");
+    ASSERT_TRUE(bash.terminale().attendi("e - Esci", 3));
+    ASSERT_TRUE(bash.terminale().attendiInLettura(forme));
+    bash.scrivi("e");
+    ASSERT_TRUE(bash.attendiPrompt());
+    EXPECT_EQ(bash.impostazioni(), prima);
+}
+
+// Ctrl-Z al menu in una shell che non ripara il terminale (dash): il
+// programma fermo lo ha già rimesso com'era; dopo fg il menu riprende.
+TEST(Shell, CtrlZSenzaUnaShellCheRipari) {
+    Shell dash{{"sh", "-i"}};
+    const std::string prima = dash.impostazioni();
+    const pid_t forme = dash.formeInPrimoPiano();
+    ASSERT_NO_FATAL_FAILURE(schermate::raggiungi(dash.terminale(), forme, Punto::menu));
+    dash.scrivi("\x1a");
+    ASSERT_TRUE(dash.attendiFermo(forme));
+    ASSERT_TRUE(dash.attendiPrompt());
+    EXPECT_EQ(dash.impostazioni(), prima);
+    dash.scrivi("fg\r");
+    ASSERT_TRUE(dash.terminale().attendiInLettura(forme));
+    dash.scrivi("e");
+    ASSERT_TRUE(dash.attendiPrompt());
+    EXPECT_EQ(dash.impostazioni(), prima);
+}
+
+struct CasoPunto {
+    const char* nome;
+    Punto punto;
+};
+
+void PrintTo(const CasoPunto& caso, std::ostream* uscita) {
+    *uscita << caso.nome;
+}
+
+class CtrlZPoiKill : public testing::TestWithParam<CasoPunto> {};
+
+// Ctrl-Z, poi kill %1: il job fermo termina subito per SIGTERM, senza fermarsi
+// di nuovo (SIGTTOU), e il terminale resta quello della shell.
+TEST_P(CtrlZPoiKill, TerminaSubito) {
+    Bash bash;
+    const std::string prima = bash.impostazioni();
+    const pid_t forme = bash.formeInPrimoPiano();
+    ASSERT_NO_FATAL_FAILURE(schermate::raggiungi(bash.terminale(), forme, GetParam().punto));
+    bash.scrivi("\x1a");
+    ASSERT_TRUE(bash.attendiFermo(forme));
+    ASSERT_TRUE(bash.attendiPrompt());
+    EXPECT_TRUE(bash.uccidiIlJob(forme));
+    EXPECT_EQ(bash.impostazioni(), prima);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, CtrlZPoiKill,
+                         testing::Values(CasoPunto{"AlMenu", Punto::menu},
+                                         CasoPunto{"AllaRichiesta", Punto::richiesta},
+                                         CasoPunto{"AllaPausa", Punto::pausa}),
+                         [](const testing::TestParamInfo<CasoPunto>& info) {
+                             return std::string{info.param.nome};
+                         });
+
+// Avviato in secondo piano e fermo in attesa del primo piano: kill %1 lo termina.
+TEST(Shell, SecondoPianoPoiKill) {
+    Bash bash;
+    const std::string prima = bash.impostazioni();
+    const pid_t forme = bash.formeInSecondoPiano();
+    ASSERT_TRUE(bash.attendiFermo(forme));
+    EXPECT_TRUE(bash.uccidiIlJob(forme));
+    EXPECT_EQ(bash.terminale().ricevuto().find("Calcolo"), std::string::npos);
+    EXPECT_EQ(bash.impostazioni(), prima);
+}
+
+// In secondo piano in un gruppo di processi orfano (il padre è già finito) il
+// sistema non ferma il programma: non attende il primo piano, e la lettura del
+// tasto, che il terminale gli rifiuta, finisce come la fine dell'input. Il
+// terminale resta quello della shell. Il job (set -m) parte quando la subshell
+// che lo ha avviato non c'è più: dall'inizio il suo gruppo è orfano.
+TEST(Shell, SecondoPianoInUnGruppoOrfano) {
+    Bash bash;
+    const std::string prima = bash.impostazioni();
+    bash.scrivi(
+        "(set -m; subshell=$BASHPID; sh -c 'while kill -0 \"$1\" 2>/dev/null; do sleep 0.01; "
+        "done; exec \"$0\"' " FORME_ESEGUIBILE " \"$subshell\" <&0 &)\r");
+    ASSERT_TRUE(bash.attendiPrompt());
+    ASSERT_TRUE(bash.terminale().attendi("e - Esci\r\n")) << bash.terminale().ricevuto();
+    ASSERT_TRUE(bash.terminale().attendiChe(
+        [&] { return pty::processoDellaSessione(bash.terminale().pid(), "forme") == -1; }));
+    EXPECT_EQ(bash.impostazioni(), prima);
+}
+
+// Uno script che manda l'uscita a head: head finisce dopo 10 byte, e il menu
+// ridisegnato dopo un tasto termina il programma per SIGPIPE, nel modo tasto.
+// Nessuna shell interattiva ripara il terminale: deve restare com'era.
+TEST(Script, UscitaInUnaPipeChiusa) {
+    Pty script{Avvio{
+        {"sh", "-c", R"({ "$0"; echo "stato di forme: $?" >&2; } | head -c 10)", FORME_ESEGUIBILE},
+        pty::ambiente()}};
+    ASSERT_TRUE(script.attendi("\tCalcolo "));
+    ASSERT_TRUE(
+        script.attendiChe([&] { return pty::processoDellaSessione(script.pid(), "head") == -1; }));
+    script.scrivi("x");
+    const int stato = script.attendiFine();
+    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0);  // lo stato di head
+    EXPECT_NE(script.ricevuto().find("stato di forme: " + std::to_string(128 + SIGPIPE)),
+              std::string::npos)
+        << script.ricevuto();
+    EXPECT_TRUE(stesseImpostazioni(script.iniziali(), script.impostazioni()));
+}
+
+struct CasoSegnaleScript {
+    const char* nome;
+    int segnale;
+    const char* messaggio;  // come lo script (dash) annuncia il segnale
+};
+
+void PrintTo(const CasoSegnaleScript& caso, std::ostream* uscita) {
+    *uscita << caso.nome;
+}
+
+class SegnaleDaUnoScript : public testing::TestWithParam<CasoSegnaleScript> {};
+
+// Uno script avvia il programma; un segnale al menu lo termina per quel segnale,
+// con il terminale com'era e la riga del menu chiusa prima del messaggio della
+// shell.
+TEST_P(SegnaleDaUnoScript, TerminaERipristina) {
+    const int segnale = GetParam().segnale;
+    Pty script{Avvio{{"sh", "-c", R"("$0"; echo "stato di forme: $?")", FORME_ESEGUIBILE},
+                     pty::ambiente()}};
+    ASSERT_TRUE(script.attendi("e - Esci"));
+    const pid_t forme = pty::processoDellaSessione(script.pid(), "forme");
+    ASSERT_TRUE(script.attendiInLettura(forme));
+    kill(forme, segnale);
+    const int stato = script.attendiFine();
+    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0);
+    EXPECT_TRUE(script.ricevuto().ends_with("e - Esci\r\n" + std::string{GetParam().messaggio} +
+                                            "\r\nstato di forme: " + std::to_string(128 + segnale) +
+                                            "\r\n"))
+        << script.ricevuto();
+    EXPECT_TRUE(stesseImpostazioni(script.iniziali(), script.impostazioni()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Script, SegnaleDaUnoScript,
+                         testing::Values(CasoSegnaleScript{"Usr1", SIGUSR1,
+                                                           "User defined signal 1"},
+                                         CasoSegnaleScript{"Alrm", SIGALRM, "Alarm clock"},
+                                         CasoSegnaleScript{"Term", SIGTERM, "Terminated"}),
+                         [](const testing::TestParamInfo<CasoSegnaleScript>& info) {
+                             return std::string{info.param.nome};
+                         });
+
+}  // namespace
