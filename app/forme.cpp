@@ -4,6 +4,7 @@
 
 #include <cfenv>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -147,13 +148,16 @@ int main(int argc, char* argv[]) {
             return 0;
         }
         if (argomento == "--version") {
-            std::cout << "forme " FORME_VERSIONE "\n";
+            std::cout << "forme " FORME_VERSIONE "\n"
+                      << "aritmetica: long double, mantissa di "
+                      << std::numeric_limits<long double>::digits << " bit\n";
             return 0;
         }
         std::cerr << "forme: argomento non valido: " << argomento << " (vedi forme --help)\n";
         return 2;
     }
-    // Precisione estesa a 64 bit, arrotondamento al più vicino, eccezioni mascherate.
+    // Arrotondamento al più vicino, eccezioni mascherate; su x86 anche la precisione
+    // piena della mantissa di 64 bit.
     std::fesetenv(FE_DFL_ENV);
     const console::Sessione sessione;
     return esegui();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/formato.h"
 #include "tests/processo.h"
 #include "tests/righe.h"
 
@@ -114,6 +115,35 @@ TEST(Programma, FineDellInputSenzaE) {
     }
 }
 
+// Oltre l'intervallo di double conta il formato di long double. Dove è double
+// (armhf) 1e400 è fuori intervallo e rifiutato come 1e99999, e un'area oltre
+// 1.8e308 è infinita; con x87 e con la quadrupla (fino a circa 1e4932) no.
+TEST(Programma, NumeriOltreIlDouble) {
+#ifdef FORME_SOTTO_VALGRIND
+    GTEST_SKIP() << "valgrind esegue le operazioni x87 con la sola precisione di double";
+#endif
+    struct Caso {
+        const char* ingresso;
+        std::string conDouble;  // dove long double è double
+        std::string esteso;     // x87, quadrupla
+    };
+    const std::string quadrato = menu + schermata("Quadrato") + "\tInserisci il lato : ";
+    const std::string rifiuto = quadrato + nonValido + "\tInserisci il lato : \n";
+    const std::vector<Caso> casi = {
+        {"1\n1e99999\n", rifiuto, rifiuto},
+        {"1\n1e400\n", rifiuto,
+         quadrato + "\n\tlato = 1e+400\n\tarea = 1e+800\n\tperimetro = 4e+400\n\n"},
+        {"1\n1e200\n", quadrato + "\n\tlato = 1e+200\n\tarea = inf\n\tperimetro = 4e+200\n\n",
+         quadrato + "\n\tlato = 1e+200\n\tarea = 1e+400\n\tperimetro = 4e+200\n\n"},
+    };
+    for (const Caso& caso : casi) {
+        const Esecuzione run = forme(caso.ingresso);
+        EXPECT_EQ(run.uscita, righe(mantissaLongDouble == 53 ? caso.conDouble : caso.esteso))
+            << caso.ingresso;
+        EXPECT_EQ(run.stato, 1) << caso.ingresso;
+    }
+}
+
 // Misure senza senso rifiutate e richieste; i limiti (zero, triangolo degenere,
 // altezza uguale al lato) accettati.
 TEST(Programma, MisureRifiutateEAccettate) {
@@ -150,7 +180,9 @@ TEST(Programma, Argomenti) {
     EXPECT_EQ(aiuto.stato, 0);
 
     const Esecuzione versione = forme("e\n", {"--version"});
-    EXPECT_EQ(versione.uscita, righe("forme " FORME_VERSIONE "\n"));
+    EXPECT_EQ(versione.uscita,
+              righe("forme " FORME_VERSIONE "\naritmetica: long double, mantissa di " +
+                    std::to_string(mantissaLongDouble) + " bit\n"));
     EXPECT_EQ(versione.stato, 0);
 
     for (const std::vector<std::string>& sbagliati :
