@@ -144,6 +144,22 @@ TEST(Programma, NumeriOltreIlDouble) {
     }
 }
 
+// 5710 × 77.55 è 442810.5, a metà fra due numeri di sei cifre: decide l'errore
+// con cui ogni formato rappresenta 77.55. Con la mantissa di 64 bit di x87 (Linux
+// x86-64 e Windows) il prodotto sta sopra, con la quadrupla e con double sotto.
+TEST(Programma, UltimaCifraSecondoIlFormato) {
+#ifdef FORME_SOTTO_VALGRIND
+    GTEST_SKIP() << "valgrind esegue le operazioni x87 con la sola precisione di double";
+#endif
+    const Esecuzione run = forme("2\n5710\n77.55\nx\ne\n");
+    const std::string area = mantissaLongDouble == 64 ? "442811" : "442810";
+    EXPECT_EQ(run.uscita, righe(menu + schermata("Rettangolo") +
+                                "\tInserisci la base : \tInserisci l'altezza : " +
+                                "\n\tbase = 5710\n\taltezza = 77.55\n\tarea = " + area +
+                                "\n\tperimetro = 11575.1\n" + menu + "\n"));
+    EXPECT_EQ(run.stato, 1);
+}
+
 // Misure senza senso rifiutate e richieste; i limiti (zero, triangolo degenere,
 // altezza uguale al lato) accettati.
 TEST(Programma, MisureRifiutateEAccettate) {
