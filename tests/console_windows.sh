@@ -61,7 +61,9 @@ t send-keys 2
 attendi "e - Esci" "Inserisci la base"
 
 # Al menu una freccia e F5 non aprono nulla (F5 non è letto come i suoi byte
-# ESC [ 1 5 ~, il cui 1 aprirebbe il quadrato); e esce con stato 1.
+# ESC [ 1 5 ~, il cui 1 aprirebbe il quadrato); e esce con stato 1. La console di
+# Wine manda la freccia come i due codici di _getch e da un terminale non manda
+# affatto F5; un secondo codice letto come tasto ridisegnerebbe solo il menu.
 t send-keys Up
 t send-keys F5
 t send-keys e
