@@ -6,6 +6,7 @@
 #include <cfenv>
 #include <cstring>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -213,7 +214,9 @@ int avvia(std::span<char*> argomenti) {
     if (primo == "--help") {
         scriviAiuto();
     } else {
-        std::cout << "forme " FORME_VERSIONE "\n";
+        std::cout << "forme " FORME_VERSIONE "\n"
+                  << "aritmetica: long double, mantissa di "
+                  << std::numeric_limits<long double>::digits << " bit\n";
     }
     return 0;
 }
@@ -221,7 +224,8 @@ int avvia(std::span<char*> argomenti) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // Precisione estesa a 64 bit, arrotondamento al più vicino, eccezioni mascherate.
+    // Arrotondamento al più vicino, eccezioni mascherate; su x86 anche la precisione
+    // piena della mantissa di 64 bit.
     std::fesetenv(FE_DFL_ENV);
     // L'uscita resta nel buffer del flusso finché il programma non attende input
     // (console::leggiNumero, console::leggiTasto) o non finisce: niente scritture

@@ -2,9 +2,11 @@
 
 #include <limits>
 
-// Tutte le misure sono reali estesi: il formato x87 a 80 bit, con significando di 64 bit.
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "forme richiede long double nel formato esteso x87 (significando di 64 bit)");
+// Tutte le misure sono long double: su x86-64 il formato esteso x87 a 80 bit
+// (mantissa di 64 bit), su aarch64 la quadrupla precisione (113 bit), altrove
+// spesso lo stesso double (53 bit). Basta la precisione di double.
+static_assert(std::numeric_limits<long double>::digits >= std::numeric_limits<double>::digits,
+              "forme richiede un long double almeno preciso quanto double");
 
 // La forma astratta. Ogni forma ha un'area e un perimetro e sa calcolarli,
 // stamparli e chiedere all'utente le proprie misure.

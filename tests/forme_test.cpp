@@ -23,6 +23,7 @@
 #include "shapes/rombo.h"
 #include "shapes/triangolo.h"
 #include "tests/flussi.h"
+#include "tests/formato.h"
 
 namespace {
 
@@ -83,19 +84,22 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoRisultati{"CerchioNegativo", crea<Cerchio>(-1), "3.14", "-6.28"}),
     [](const testing::TestParamInfo<CasoRisultati>& info) { return std::string{info.param.nome}; });
 
-// Pi greco è 3.14 in doppia precisione esteso senza cambiarlo: non 3.14L.
+// Pi greco è 3.14 in doppia precisione esteso senza cambiarlo: non 3.14L, che è
+// diverso dove long double è più preciso di double (x87, quadrupla) e uguale dove
+// è double (armhf).
 TEST(Cerchio, PiGrecoEIlDoubleDi314) {
     const long double piDouble = 3.14;
     const Cerchio cerchio{1};
     EXPECT_EQ(cerchio.getArea(), piDouble);
-    EXPECT_NE(cerchio.getArea(), 3.14L);
+    EXPECT_EQ(cerchio.getArea() == 3.14L, mantissaLongDouble == 53);
     EXPECT_EQ(cerchio.getPerimetro(), 2 * piDouble);
 }
 
-// L'area è (π r) r: con r = 0.7 l'altro ordine, π (r r), dà un risultato diverso.
+// L'area è (π r) r: con r = 8.3 l'altro ordine, π (r r), dà un risultato diverso
+// in tutti e tre i formati (con 0.7 solo in x87 e in quadrupla).
 TEST(Cerchio, AreaNellOrdineDato) {
     const long double piGreco = 3.14;
-    const long double raggio = 0.7L;
+    const long double raggio = 8.3L;
     ASSERT_NE((piGreco * raggio) * raggio, piGreco * (raggio * raggio));
     EXPECT_EQ(Cerchio{raggio}.getArea(), (piGreco * raggio) * raggio);
 }

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/formato.h"
 #include "tests/processo.h"
 #include "tests/righe.h"
 
@@ -130,6 +131,52 @@ TEST(Programma, FineDellInputSenzaE) {
         EXPECT_EQ(run.uscita, righe(caso.uscita)) << caso.ingresso;
         EXPECT_EQ(run.stato, 1) << caso.ingresso;
     }
+}
+
+// Oltre l'intervallo di double conta il formato di long double. Dove è double
+// (armhf) 1e400 è fuori intervallo e rifiutato come 1e99999, e un'area oltre
+// 1.8e308 è fuori dall'intervallo di calcolo; con x87 e con la quadrupla (fino a
+// circa 1e4932) no.
+TEST(Programma, NumeriOltreIlDouble) {
+    if (x87Emulato) {
+        GTEST_SKIP() << "long double calcolati come double";
+    }
+    struct Caso {
+        const char* ingresso;
+        std::string conDouble;  // dove long double è double
+        std::string esteso;     // x87, quadrupla
+    };
+    const std::string quadrato = menu + schermata("Quadrato") + "\tInserisci il lato : ";
+    const std::string rifiuto = quadrato + nonValido + "\tInserisci il lato : \n";
+    const std::vector<Caso> casi = {
+        {"1\n1e99999\n", rifiuto, rifiuto},
+        {"1\n1e400\n", rifiuto,
+         quadrato + "\n\tlato = 1e+400\n\tarea = 1e+800\n\tperimetro = 4e+400\n\n"},
+        {"1\n1e200\n", quadrato + fuoriIntervallo + "\tInserisci il lato : \n",
+         quadrato + "\n\tlato = 1e+200\n\tarea = 1e+400\n\tperimetro = 4e+200\n\n"},
+    };
+    for (const Caso& caso : casi) {
+        const Esecuzione run = forme(caso.ingresso);
+        EXPECT_EQ(run.uscita, righe(mantissaLongDouble == 53 ? caso.conDouble : caso.esteso))
+            << caso.ingresso;
+        EXPECT_EQ(run.stato, 1) << caso.ingresso;
+    }
+}
+
+// 5710 × 77.55 è 442810.5, a metà fra due numeri di sei cifre: decide l'errore
+// con cui ogni formato rappresenta 77.55. Con la mantissa di 64 bit di x87 (Linux
+// x86-64 e Windows) il prodotto sta sopra, con la quadrupla e con double sotto.
+TEST(Programma, UltimaCifraSecondoIlFormato) {
+    if (x87Emulato) {
+        GTEST_SKIP() << "long double calcolati come double";
+    }
+    const Esecuzione run = forme("2\n5710\n77.55\nx\ne\n");
+    const std::string area = mantissaLongDouble == 64 ? "442811" : "442810";
+    EXPECT_EQ(run.uscita, righe(menu + schermata("Rettangolo") +
+                                "\tInserisci la base : \tInserisci l'altezza : " +
+                                "\n\tbase = 5710\n\taltezza = 77.55\n\tarea = " + area +
+                                "\n\tperimetro = 11575.1\n" + menu + "\n"));
+    EXPECT_EQ(run.stato, 1);
 }
 
 // Misure senza senso rifiutate e richieste; i limiti (zero, triangolo degenere,
@@ -348,7 +395,9 @@ TEST(Programma, Argomenti) {
     EXPECT_EQ(aiuto.stato, 0);
 
     const Esecuzione versione = forme("e\n", {"--version"});
-    EXPECT_EQ(versione.uscita, righe("forme " FORME_VERSIONE "\n"));
+    EXPECT_EQ(versione.uscita,
+              righe("forme " FORME_VERSIONE "\naritmetica: long double, mantissa di " +
+                    std::to_string(mantissaLongDouble) + " bit\n"));
     EXPECT_EQ(versione.stato, 0);
 
     for (const std::vector<std::string>& sbagliati :
