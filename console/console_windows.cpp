@@ -47,10 +47,6 @@ void pulisci() {
     SetConsoleCursorPosition(schermo, origine);
 }
 
-bool terminaleChiuso(int /*errore*/) {
-    return false;
-}
-
 char leggiTasto() {
     if (!tastiDallaConsole) {
         return tastoDalFlusso();

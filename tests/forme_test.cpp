@@ -288,7 +288,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "\n\tlato a = 0.1\n\tlato b = 0.2\n\tlato c = 0.3\n\tarea = 0"
                     "\n\tperimetro = 0.6\n"},
         // Area o perimetro fuori dall'intervallo di calcolo: si richiedono tutte le misure.
-        CasoSetDati{"RettangoloFuoriIntervallo", crea<Rettangolo>(1, 1), "1e3000 1e3000\n3 4\n",
+        CasoSetDati{"RettangoloFuoriIntervallo", crea<Rettangolo>(1, 1),
+                    mantissaLongDouble == 53 ? "1e200 1e200\n3 4\n" : "1e3000 1e3000\n3 4\n",
                     "inserisci la base : inserisci l'altezza : "
                     "\tMisure fuori dall'intervallo di calcolo: area o perimetro troppo grandi o "
                     "troppo piccoli.\n"

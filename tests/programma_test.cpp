@@ -59,6 +59,10 @@ constexpr bool x87Emulato = true;
 constexpr bool x87Emulato = false;
 #endif
 
+// Le misure oltre l'intervallo del double (1e3000) si scrivono dove long double va
+// più in là (x87, quadrupla), non dove è il double stesso né sotto valgrind.
+constexpr bool oltreIlDouble = !x87Emulato && mantissaLongDouble > 53;
+
 // Le righe come le scrive il programma: su Windows ogni a capo è CR LF.
 std::string righe(const std::string& testo) {
 #ifdef FORME_RIGHE_WINDOWS
@@ -209,11 +213,8 @@ TEST(Programma, MisureRifiutateEAccettate) {
 // le misure della schermata, dalla prima; il controllo viene dopo quelli del
 // triangolo e del rombo. Misure oltre il double: solo dove long double va più in là.
 TEST(Programma, RisultatiFuoriDallIntervallo) {
-    if (x87Emulato) {
-        GTEST_SKIP() << "long double calcolati come double";
-    }
-    if (std::numeric_limits<long double>::max_exponent10 < 4932) {
-        GTEST_SKIP() << "qui long double non arriva a 1e4932";
+    if (!oltreIlDouble) {
+        GTEST_SKIP() << "qui long double non va oltre il double";
     }
     const Esecuzione run = forme(
         "1\n1e4932\n2\nx\n"
@@ -443,8 +444,8 @@ std::string nonValidoArgomento(const std::string& citazione) {
 // Che cosa serve a un caso oltre al programma.
 enum class Richiede {
     niente,
-    estesi,  // i long double x87 veri, non quelli di valgrind
-    utf8,    // gli argomenti passati byte per byte, non attraverso una code page di Windows
+    oltreIlDouble,  // misure oltre l'intervallo del double
+    utf8,           // gli argomenti passati byte per byte, non attraverso una code page di Windows
 };
 
 struct CasoComando {
@@ -466,8 +467,8 @@ class FormaDaComando : public testing::TestWithParam<CasoComando> {};
 // non è mai letto.
 TEST_P(FormaDaComando, UscitaErroriEStato) {
     const CasoComando& caso = GetParam();
-    if (x87Emulato && caso.richiede == Richiede::estesi) {
-        GTEST_SKIP() << "long double calcolati come double";
+    if (!oltreIlDouble && caso.richiede == Richiede::oltreIlDouble) {
+        GTEST_SKIP() << "qui long double non va oltre il double";
     }
 #ifdef FORME_RIGHE_WINDOWS
     if (caso.richiede == Richiede::utf8) {
@@ -538,7 +539,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     rifiuto(nonValido, R"("1e99999")"),
                     2,
-                    Richiede::estesi},
+                    Richiede::oltreIlDouble},
         CasoComando{"ArgomentoVuoto", {"quadrato", ""}, "", rifiuto(nonValido, R"("")"), 2},
         CasoComando{"SpazioPrima", {"quadrato", " 5"}, "", rifiuto(nonValido, R"(" 5")"), 2},
         CasoComando{"Negativo", {"quadrato", "-2"}, "", rifiuto(negativa, R"("-2")"), 2},
@@ -557,25 +558,25 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     rifiuto(fuoriIntervallo),
                     2,
-                    Richiede::estesi},
+                    Richiede::oltreIlDouble},
         CasoComando{"AreaTroppoPiccola",
                     {"quadrato", "1e-2470"},
                     "",
                     rifiuto(fuoriIntervallo),
                     2,
-                    Richiede::estesi},
+                    Richiede::oltreIlDouble},
         CasoComando{"TriangoloMinuscolo",
                     {"triangolo", "1e-3000", "1e-3000", "1e-3000"},
                     "",
                     rifiuto(fuoriIntervallo),
                     2,
-                    Richiede::estesi},
+                    Richiede::oltreIlDouble},
         CasoComando{"TriangoloPrimaDellIntervallo",
                     {"triangolo", "1", "1", "1e4000"},
                     "",
                     rifiuto(nonTriangolo),
                     2,
-                    Richiede::estesi},
+                    Richiede::oltreIlDouble},
         // quante misure, quale forma
         CasoComando{"QuadratoSenzaMisure", {"quadrato"}, "", uso("quadrato LATO"), 2},
         CasoComando{
