@@ -175,7 +175,6 @@ void scriviAiuto() {
                  "  --version  mostra la versione ed esce\n";
 }
 
-// Le opzioni, una forma dalla riga di comando, o il menu.
 // La sessione del menu, sul terminale o sui flussi. Un terminale che riattacca
 // mentre il programma scrive chiude la sessione come la fine dell'input.
 int sessione() {
@@ -193,6 +192,7 @@ int sessione() {
     }
 }
 
+// Le opzioni, una forma dalla riga di comando, o il menu.
 int avvia(std::span<char*> argomenti) {
     if (argomenti.size() == 1) {
         return sessione();

@@ -10,14 +10,17 @@ namespace console {
 // come se si fosse premuto "e".
 struct FineInput {};
 
-// Se l'uscita è un terminale che sa pulirsi, lo pulisce e porta il cursore in
-// alto a sinistra; altrimenti non scrive nulla.
+// Se tasti e uscita sono un terminale che sa pulirsi, lo pulisce e porta il
+// cursore in alto a sinistra; altrimenti non scrive nulla: con i tasti da un file
+// o da una pipe l'uscita resta testo semplice anche sul terminale.
 void pulisci();
 
 // Legge un tasto. Da un terminale: senza eco e senza attendere Invio, senza
-// toccare il testo già battuto per i numeri; un tasto che manda più byte conta
-// una volta. Da un file o una pipe: il prossimo byte che non sia uno spazio
-// (spazio, tabulazione, a capo, ritorno carrello, tabulazione verticale, salto pagina).
+// toccare i numeri già battuti su una riga; un tasto che manda più byte conta
+// una volta, e i byte arrivati insieme a lui sono scartati. Da un file o una
+// pipe: il prossimo byte che non sia uno spazio (spazio, tabulazione, a capo,
+// ritorno carrello, tabulazione verticale, salto pagina). Dopo la fine
+// dell'input (anche Ctrl-D dopo un numero) non attende: FineInput.
 char leggiTasto();
 
 // Scrive la richiesta e legge un numero: la prossima parola dell'input, che deve

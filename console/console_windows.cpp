@@ -48,6 +48,10 @@ void pulisci() {
 }
 
 char leggiTasto() {
+    // La fine dell'input vista da un numero (Ctrl-Z dopo le cifre) chiude anche i tasti.
+    if (std::cin.eof()) {
+        throw FineInput{};
+    }
     if (!tastiDallaConsole) {
         return tastoDalFlusso();
     }
@@ -68,7 +72,8 @@ bool terminaleChiuso(int /*errore*/) {
 
 Sessione::Sessione() {
     tastiDallaConsole = eUnaConsole(STD_INPUT_HANDLE);
-    schermoConsole = eUnaConsole(STD_OUTPUT_HANDLE);
+    // con i tasti da un file o da una pipe l'uscita resta testo semplice
+    schermoConsole = tastiDallaConsole && eUnaConsole(STD_OUTPUT_HANDLE);
 }
 
 Sessione::~Sessione() {

@@ -48,7 +48,8 @@ int flagIngressoTrovati = -1;
 // Scritta dalla Sessione, letta da pulisci(); i gestori non la usano.
 //
 // La sequenza che pulisce lo schermo, presa una volta da terminfo; vuota se
-// l'uscita non è un terminale o il terminale non sa pulire.
+// tasti e uscita non sono un terminale o il terminale non sa pulire.
+
 std::string pulizia;
 //
 // Scritti dalla lettura di un tasto solo mentre i segnali gestiti sono in
@@ -252,6 +253,10 @@ void pulisci() {
 }
 
 char leggiTasto() {
+    // La fine dell'input vista da un numero (Ctrl-D dopo le cifre) chiude anche i tasti.
+    if (std::cin.eof()) {
+        throw FineInput{};
+    }
     return tastiDalTerminale ? tastoDalTerminale() : tastoDalFlusso();
 }
 
@@ -269,7 +274,7 @@ Sessione::Sessione() {
         installaGestori();
     }
     attendiPrimoPiano();
-    if (schermoTerminale) {
+    if (tastiDalTerminale && schermoTerminale) {
         pulizia = sequenzaDiPulizia();
     }
 }

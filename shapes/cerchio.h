@@ -8,7 +8,8 @@
 // Il perimetro del cerchio è la circonferenza, e così lo stampa.
 class Cerchio final : public Forma {
 public:
-    // Chiamate virtuali nel costruttore: vanno a queste versioni perché la classe è final.
+    // Nel costruttore le chiamate virtuali vanno alle versioni di questa classe: con
+    // final non ne esistono altre, e si calcola proprio ciò che si legge.
     explicit Cerchio(long double raggio) : raggio{raggio} {
         calcolaArea();
         calcolaPerimetro();

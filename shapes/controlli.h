@@ -45,7 +45,7 @@ inline bool romboPossibile(long double lato, long double altezza) {
 }
 
 // Tre lati dal più lungo al più corto.
-inline std::array<long double, 3> dalPiùLungo(long double a, long double b, long double c) {
+inline std::array<long double, 3> dalMaggiore(long double a, long double b, long double c) {
     std::array<long double, 3> lati = {a, b, c};
     std::sort(lati.begin(), lati.end(), std::greater<>{});
     return lati;
@@ -61,15 +61,17 @@ inline long double ulp(long double numero) {
 
 enum class Lati { triangolo, degenere, impossibile };
 
-// Che cosa formano tre lati. Il lato più lungo a, meno la somma b + c degli altri
-// due: se la supera, non c'è triangolo; se la eguaglia, il triangolo è degenere
-// (area zero). I lati scritti in decimale arrivano arrotondati in binario, quindi
-// una differenza entro 4 ulp di a è un triangolo degenere: 0.1, 0.2, 0.3 lo è. La
-// regola vale quando il lato corto supera quella tolleranza; un lato più corto
-// (1e14, 1e14, 1e-6) si prende com'è.
+// Che cosa formano tre lati, dati in qualunque ordine. Se il lato più lungo
+// supera la somma degli altri due non c'è triangolo; se la eguaglia, il triangolo
+// è degenere (area zero). I lati scritti in decimale arrivano arrotondati in
+// binario, quindi una differenza entro 4 ulp del lato più lungo conta come
+// uguaglianza: 0.1, 0.2, 0.3 è degenere. La regola vale quando il lato più corto
+// supera quella tolleranza; un lato più corto ancora (1e14, 1e14, 1e-6) si prende
+// com'è, e il triangolo sottile è vero.
 inline Lati tipoDiLati(long double a, long double b, long double c) {
-    const auto [lungo, medio, corto] = dalPiùLungo(a, b, c);
-    const long double eccesso = corto - (lungo - medio);  // (b + c) - a, senza perdere cifre
+    const auto [lungo, medio, corto] = dalMaggiore(a, b, c);
+    // medio + corto - lungo, senza perdere cifre
+    const long double eccesso = corto - (lungo - medio);
     const long double tolleranza = 4 * ulp(lungo);
     if (std::abs(eccesso) <= tolleranza && corto > tolleranza) {
         return Lati::degenere;

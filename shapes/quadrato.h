@@ -7,7 +7,8 @@
 
 class Quadrato final : public Forma {
 public:
-    // Chiamate virtuali nel costruttore: vanno a queste versioni perché la classe è final.
+    // Nel costruttore le chiamate virtuali vanno alle versioni di questa classe: con
+    // final non ne esistono altre, e si calcola proprio ciò che si legge.
     explicit Quadrato(long double lato) : lato{lato} {
         calcolaArea();
         calcolaPerimetro();

@@ -8,7 +8,8 @@
 // Il rombo dato dal lato e dall'altezza (la distanza fra due lati opposti).
 class Rombo final : public Forma {
 public:
-    // Chiamate virtuali nel costruttore: vanno a queste versioni perché la classe è final.
+    // Nel costruttore le chiamate virtuali vanno alle versioni di questa classe: con
+    // final non ne esistono altre, e si calcola proprio ciò che si legge.
     Rombo(long double lato, long double altezza) : lato{lato}, altezza{altezza} {
         calcolaPerimetro();
         calcolaArea();

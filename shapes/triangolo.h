@@ -9,8 +9,9 @@
 
 class Triangolo final : public Forma {
 public:
-    // Prima il perimetro, che calcola anche il semiperimetro, poi l'area. Chiamate
-    // virtuali nel costruttore: vanno a queste versioni perché la classe è final.
+    // Prima il perimetro, che calcola anche il semiperimetro, poi l'area. Nel
+    // costruttore le chiamate virtuali vanno alle versioni di questa classe: con
+    // final non ne esistono altre, e si calcola proprio ciò che si legge.
     Triangolo(long double a, long double b, long double c) : a{a}, b{b}, c{c} {
         calcolaPerimetro();
         calcolaArea();
@@ -41,7 +42,7 @@ public:
             area = 0;
             return;
         }
-        const auto [lungo, medio, corto] = dalPiùLungo(a, b, c);
+        const auto [lungo, medio, corto] = dalMaggiore(a, b, c);
         const int scala = esponenteMedio(lungo, corto);
         const long double x = std::ldexp(lungo, -scala);
         const long double y = std::ldexp(medio, -scala);

@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTriangolo{"LatiAgliEstremi", {"1e4000", "1e4000", "1e-4000"}, "0.5"}),
     [](const testing::TestParamInfo<CasoTriangolo>& info) { return std::string{info.param.nome}; });
 
-TEST(Forma, ÈAstrattaConDistruttoreVirtuale) {
+TEST(Forma, AstrattaConDistruttoreVirtuale) {
     EXPECT_TRUE(std::is_abstract_v<Forma>);
     EXPECT_TRUE(std::has_virtual_destructor_v<Forma>);
     EXPECT_FALSE(std::is_copy_constructible_v<Quadrato>);

@@ -89,21 +89,24 @@ public:
         return terminale_.attendiChe([forme] { return pty::stato(forme) == 'T'; });
     }
 
-    // kill %1, come lo scrive l'utente; vero se il job finisce per SIGTERM.
-    // Bash annuncia come è finito un job dopo averlo raccolto, e lo raccoglie
-    // con sicurezza quando attende un altro processo: un comando esterno
-    // (sleep 0), finché l'annuncio arriva.
-    bool uccidiIlJob(pid_t forme) {
-        scrivi("kill %1\r");
+    // kill %1 (o kill -s SEGNALE %1), come lo scrive l'utente; vero se il job
+    // finisce per quel segnale, che bash annuncia così. Bash annuncia come è
+    // finito un job dopo averlo raccolto, e lo raccoglie con sicurezza quando
+    // attende un altro processo: un comando esterno (sleep 0), finché l'annuncio
+    // arriva. Con TERM e HUP bash manda anche SIGCONT al job fermo.
+    bool uccidiIlJob(pid_t forme, const std::string& segnale = "TERM",
+                     const std::string& annuncio = "Terminated") {
+        scrivi("kill -s " + segnale + " %1\r");
         if (!attendiPrompt() || !terminale_.attendiChe([forme] { return pty::terminato(forme); })) {
             return false;
         }
-        return terminale_.attendiChe([this] {
-            if (pty::conta(terminale_.ricevuto(), "[1]+  Terminated") > 0) {
+        const std::string riga = "[1]+  " + annuncio;
+        return terminale_.attendiChe([this, &riga] {
+            if (pty::conta(terminale_.ricevuto(), riga) > 0) {
                 return true;
             }
             scrivi("sleep 0\r");
-            return attendiPrompt() && pty::conta(terminale_.ricevuto(), "[1]+  Terminated") > 0;
+            return attendiPrompt() && pty::conta(terminale_.ricevuto(), riga) > 0;
         });
     }
 
@@ -207,47 +210,134 @@ TEST(Shell, CtrlZSenzaUnaShellCheRipari) {
     EXPECT_EQ(dash.impostazioni(), prima);
 }
 
-struct CasoPunto {
+// Un segnale mandato con kill al job, e come bash annuncia la sua fine.
+struct CasoKill {
     const char* nome;
     Punto punto;
+    const char* segnale;
+    const char* annuncio;
 };
 
-void PrintTo(const CasoPunto& caso, std::ostream* uscita) {
+void PrintTo(const CasoKill& caso, std::ostream* uscita) {
     *uscita << caso.nome;
 }
 
-class CtrlZPoiKill : public testing::TestWithParam<CasoPunto> {};
+std::string nomeDelCaso(const testing::TestParamInfo<CasoKill>& info) {
+    return info.param.nome;
+}
 
-// Ctrl-Z, poi kill %1: il job fermo termina subito per SIGTERM, senza fermarsi
-// di nuovo (SIGTTOU), e il terminale resta quello della shell.
+class CtrlZPoiKill : public testing::TestWithParam<CasoKill> {};
+
+// Ctrl-Z, poi kill %1: il job fermo termina subito per quel segnale, senza
+// fermarsi di nuovo (SIGTTOU), e il terminale resta quello della shell.
 TEST_P(CtrlZPoiKill, TerminaSubito) {
+    const CasoKill& caso = GetParam();
     Bash bash;
     const std::string prima = bash.impostazioni();
     const pid_t forme = bash.formeInPrimoPiano();
-    ASSERT_NO_FATAL_FAILURE(schermate::raggiungi(bash.terminale(), forme, GetParam().punto));
+    ASSERT_NO_FATAL_FAILURE(schermate::raggiungi(bash.terminale(), forme, caso.punto));
     bash.scrivi("\x1a");
     ASSERT_TRUE(bash.attendiFermo(forme));
     ASSERT_TRUE(bash.attendiPrompt());
-    EXPECT_TRUE(bash.uccidiIlJob(forme));
+    EXPECT_TRUE(bash.uccidiIlJob(forme, caso.segnale, caso.annuncio));
     EXPECT_EQ(bash.impostazioni(), prima);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shell, CtrlZPoiKill,
-                         testing::Values(CasoPunto{"AlMenu", Punto::menu},
-                                         CasoPunto{"AllaRichiesta", Punto::richiesta},
-                                         CasoPunto{"AllaPausa", Punto::pausa}),
-                         [](const testing::TestParamInfo<CasoPunto>& info) {
-                             return std::string{info.param.nome};
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Shell, CtrlZPoiKill,
+    testing::Values(CasoKill{"AlMenu", Punto::menu, "TERM", "Terminated"},
+                    CasoKill{"AllaRichiesta", Punto::richiesta, "TERM", "Terminated"},
+                    CasoKill{"AllaPausa", Punto::pausa, "TERM", "Terminated"},
+                    CasoKill{"AllaPausaConHup", Punto::pausa, "HUP", "Hangup"}),
+    nomeDelCaso);
 
-// Avviato in secondo piano e fermo in attesa del primo piano: kill %1 lo termina.
-TEST(Shell, SecondoPianoPoiKill) {
+class SecondoPianoPoiKill : public testing::TestWithParam<CasoKill> {};
+
+// Avviato in secondo piano e fermo in attesa del primo piano: kill %1 lo
+// termina, senza che tocchi lo schermo.
+TEST_P(SecondoPianoPoiKill, TerminaSubito) {
+    const CasoKill& caso = GetParam();
     Bash bash;
     const std::string prima = bash.impostazioni();
     const pid_t forme = bash.formeInSecondoPiano();
     ASSERT_TRUE(bash.attendiFermo(forme));
-    EXPECT_TRUE(bash.uccidiIlJob(forme));
+    EXPECT_TRUE(bash.uccidiIlJob(forme, caso.segnale, caso.annuncio));
     EXPECT_EQ(bash.terminale().ricevuto().find("Calcolo"), std::string::npos);
+    EXPECT_EQ(bash.impostazioni(), prima);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, SecondoPianoPoiKill,
+                         testing::Values(CasoKill{"Term", Punto::menu, "TERM", "Terminated"},
+                                         CasoKill{"Hup", Punto::menu, "HUP", "Hangup"}),
+                         nomeDelCaso);
+
+struct CasoFermo {
+    const char* nome;
+    bool secondoPiano;  // avviato con &, altrimenti fermato con Ctrl-Z al menu
+    const char* segnale;
+    int numero;
+};
+
+void PrintTo(const CasoFermo& caso, std::ostream* uscita) {
+    *uscita << caso.nome;
+}
+
+class FermoPoiKill : public testing::TestWithParam<CasoFermo> {};
+
+// INT e QUIT a un job fermo: come per ogni programma fermo, il segnale attende
+// la ripresa (bash non manda SIGCONT); a fg il programma termina subito per quel
+// segnale, senza disegnare nulla, e il terminale resta quello della shell.
+TEST_P(FermoPoiKill, TerminaAllaRipresa) {
+    const CasoFermo& caso = GetParam();
+    Bash bash;
+    const std::string prima = bash.impostazioni();
+    pid_t forme = -1;
+    if (caso.secondoPiano) {
+        forme = bash.formeInSecondoPiano();
+    } else {
+        forme = bash.formeInPrimoPiano();
+        ASSERT_NO_FATAL_FAILURE(schermate::raggiungi(bash.terminale(), forme, Punto::menu));
+        bash.scrivi("\x1a");
+        ASSERT_TRUE(bash.attendiPrompt());
+    }
+    ASSERT_TRUE(bash.attendiFermo(forme));
+    bash.scrivi("kill -s " + std::string{caso.segnale} + " %1\r");
+    ASSERT_TRUE(bash.attendiPrompt());
+    const std::size_t disegni = pty::conta(bash.terminale().ricevuto(), "e - Esci");
+    bash.scrivi("fg\r");
+    ASSERT_TRUE(bash.attendiPrompt());
+    bash.scrivi("echo \"stato=$?\"\r");
+    ASSERT_TRUE(bash.attendiPrompt());
+    EXPECT_NE(bash.terminale().ricevuto().find("stato=" + std::to_string(128 + caso.numero)),
+              std::string::npos)
+        << bash.terminale().ricevuto();
+    EXPECT_EQ(pty::conta(bash.terminale().ricevuto(), "e - Esci"), disegni);
+    EXPECT_EQ(bash.impostazioni(), prima);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, FermoPoiKill,
+                         testing::Values(CasoFermo{"SecondoPianoInt", true, "INT", SIGINT},
+                                         CasoFermo{"SecondoPianoQuit", true, "QUIT", SIGQUIT},
+                                         CasoFermo{"CtrlZInt", false, "INT", SIGINT},
+                                         CasoFermo{"CtrlZQuit", false, "QUIT", SIGQUIT}),
+                         [](const testing::TestParamInfo<CasoFermo>& info) {
+                             return std::string{info.param.nome};
+                         });
+
+// Ctrl-Z a una richiesta, poi bg: la lettura del numero in secondo piano ferma di
+// nuovo il programma (SIGTTIN dal terminale), e kill %1 lo termina.
+TEST(Shell, CtrlZBgPoiKillAllaRichiesta) {
+    Bash bash;
+    const std::string prima = bash.impostazioni();
+    const pid_t forme = bash.formeInPrimoPiano();
+    ASSERT_NO_FATAL_FAILURE(schermate::raggiungi(bash.terminale(), forme, Punto::richiesta));
+    bash.scrivi("\x1a");
+    ASSERT_TRUE(bash.attendiFermo(forme));
+    ASSERT_TRUE(bash.attendiPrompt());
+    bash.scrivi("bg\r");
+    ASSERT_TRUE(bash.attendiPrompt());
+    ASSERT_TRUE(bash.attendiFermo(forme));
+    EXPECT_TRUE(bash.uccidiIlJob(forme));
     EXPECT_EQ(bash.impostazioni(), prima);
 }
 
@@ -286,6 +376,19 @@ TEST(Script, UscitaInUnaPipeChiusa) {
               std::string::npos)
         << script.ricevuto();
     EXPECT_TRUE(stesseImpostazioni(script.iniziali(), script.impostazioni()));
+}
+
+// Uno script che dà i tasti da una pipe, con l'uscita sul terminale: niente
+// pulizia dello schermo, l'uscita è testo semplice e il risultato resta visibile.
+TEST(Script, TastiDaUnaPipeSulTerminale) {
+    Pty script{
+        Avvio{{"sh", "-c", R"(printf '1\n5\nx\ne\n' | "$0")", FORME_ESEGUIBILE}, pty::ambiente()}};
+    const int stato = script.attendiFine();
+    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 1);
+    EXPECT_EQ(script.ricevuto().find('\x1b'), std::string::npos) << script.ricevuto();
+    EXPECT_NE(script.ricevuto().find("\tlato = 5\r\n\tarea = 25\r\n\tperimetro = 20\r\n"),
+              std::string::npos)
+        << script.ricevuto();
 }
 
 struct CasoSegnaleScript {

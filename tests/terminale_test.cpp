@@ -73,7 +73,7 @@ TEST(Terminale, NumeroInAnticipoPerLaSchermataSeguente) {
 
 // Ogni tasto di più byte conta una volta: il menu è ridisegnato una volta sola e
 // nessuna schermata si apre (F5 contiene le cifre 1 e 5).
-TEST(Terminale, TastiDiPiùByteAlMenu) {
+TEST(Terminale, TastiDiMoltiByteAlMenu) {
     const std::vector<std::string> tasti = {
         "\x1b[A",        // freccia su
         "\x1b[1;5C",     // Ctrl+freccia destra
@@ -400,6 +400,24 @@ TEST(Terminale, IngressoNonBloccanteDopoUnSegnale) {
     const int stato = forme.attendiFine();
     EXPECT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGTERM);
     EXPECT_NE(forme.flag() & O_NONBLOCK, 0);
+}
+
+// Ctrl-D dopo le cifre di un numero: il numero vale, il risultato si vede, poi
+// la fine dell'input chiude la sessione senza attendere il tasto della pausa.
+TEST(Terminale, CtrlDDopoUnNumero) {
+    Pty forme{schermate::forme()};
+    ASSERT_TRUE(forme.attendi("e - Esci"));
+    forme.scrivi("1");
+    ASSERT_TRUE(forme.attendi("lato : "));
+    ASSERT_TRUE(forme.attendiInLettura());
+    forme.scrivi("3\x04");
+    ASSERT_TRUE(forme.attendiInLettura());
+    forme.scrivi("\x04");
+    const int stato = forme.attendiFine();
+    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 1);
+    EXPECT_TRUE(forme.ricevuto().ends_with("\tperimetro = 12\r\n\r\n")) << forme.ricevuto();
+    EXPECT_EQ(pty::conta(forme.ricevuto(), "e - Esci"), 1U);
+    EXPECT_TRUE(stesseImpostazioni(forme.iniziali(), forme.impostazioni()));
 }
 
 // L'attesa al menu non consuma CPU: il programma è fermo nella lettura.
