@@ -84,6 +84,16 @@ public:
         return pty::processoDellaSessione(terminale_.pid(), "forme");
     }
 
+    // Dalla pausa un tasto riporta al menu (il disegno numero disegni), poi "e"
+    // esce e la shell torna al prompt.
+    void dallaPausaAllUscita(pid_t forme, std::size_t disegni) {
+        scrivi("x");
+        ASSERT_TRUE(terminale_.attendi("e - Esci", disegni));
+        ASSERT_TRUE(terminale_.attendiInLettura(forme));
+        scrivi("e");
+        ASSERT_TRUE(attendiPrompt());
+    }
+
     // Attende che il job sia fermo (Ctrl-Z, o in attesa del primo piano).
     bool attendiFermo(pid_t forme) {
         return terminale_.attendiChe([forme] { return pty::stato(forme) == 'T'; });
@@ -152,11 +162,7 @@ TEST(Shell, SecondoPianoPoiFg) {
     bash.scrivi("6\r");
     ASSERT_TRUE(bash.terminale().attendi("\tlato = 6\r\n\tarea = 36\r\n\tperimetro = 24\r\n"));
     ASSERT_TRUE(bash.terminale().attendiInLettura(forme));
-    bash.scrivi("x");
-    ASSERT_TRUE(bash.terminale().attendi("e - Esci", 3));
-    ASSERT_TRUE(bash.terminale().attendiInLettura(forme));
-    bash.scrivi("e");
-    ASSERT_TRUE(bash.attendiPrompt());
+    ASSERT_NO_FATAL_FAILURE(bash.dallaPausaAllUscita(forme, 3));
     EXPECT_EQ(bash.impostazioni(), prima);
 }
 
@@ -184,11 +190,7 @@ TEST(Shell, CtrlZPoiFg) {
     ASSERT_TRUE(bash.terminale().attendi("lato : 5\r\n"));
     ASSERT_TRUE(bash.terminale().attendi("perimetro = 20\r\n"));
     ASSERT_TRUE(bash.terminale().attendiInLettura(forme));
-    bash.scrivi("x");
-    ASSERT_TRUE(bash.terminale().attendi("e - Esci", 3));
-    ASSERT_TRUE(bash.terminale().attendiInLettura(forme));
-    bash.scrivi("e");
-    ASSERT_TRUE(bash.attendiPrompt());
+    ASSERT_NO_FATAL_FAILURE(bash.dallaPausaAllUscita(forme, 3));
     EXPECT_EQ(bash.impostazioni(), prima);
 }
 
