@@ -36,7 +36,8 @@ public:
 
     // Erone nella forma stabile: lati ordinati x ≥ y ≥ z e parentesi così, perché nessuna
     // sottrazione perda cifre. La scala, una potenza di due, è esatta e tiene il prodotto
-    // nell'intervallo dei long double quando l'area vi rientra.
+    // nell'intervallo dei long double quando l'area vi rientra. Un triangolo degenere,
+    // anche solo entro gli arrotondamenti dei lati scritti in decimale, ha area zero.
     void calcolaArea() override {
         if (tipoDiLati(a, b, c) == Lati::degenere) {
             area = 0;
