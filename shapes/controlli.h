@@ -89,18 +89,19 @@ inline bool risultatoUsabile(long double risultato) {
 
 // Un'area nulla è vera (un lato nullo, un triangolo degenere) o viene da un calcolo
 // sceso sotto ogni long double: il quadrato di lato 1e-4000 ha area 1e-8000, e il
-// prodotto dà zero. L'area cresce con il quadrato della scala: la stessa forma con
-// le misure moltiplicate per una potenza di due (un cambio di scala esatto) ha area
-// nulla solo se l'area vera è nulla. Se una misura supera già la metà
-// dell'intervallo degli esponenti, nessuna area vera non nulla arriva a zero, e lo
-// zero è vero.
+// prodotto dà zero. Con la misura più grande almeno 1 non succede: un'area vera non
+// nulla è allora almeno dell'ordine della misura più piccola, che è un numero
+// normale. Altrimenti si guarda la stessa forma in un'altra scala: tutte le misure
+// moltiplicate per la stessa potenza di due (un cambio di scala esatto), che porta
+// la più grande fra 1 e 2. L'area cambia scala anche lei, e resta nulla solo se è
+// nulla davvero.
 template <typename F, typename... Misure>
 bool areaNullaVera(Misure... misure) {
-    constexpr int scala = std::numeric_limits<long double>::max_exponent / 2;
-    const long double grande = std::ldexp(1.0L, scala - 2);
-    if (((misure >= grande) || ...)) {
+    const long double massima = std::max({misure...});
+    if (massima >= 1 || massima == 0) {
         return true;
     }
+    const int scala = -std::ilogb(massima);
     return F(std::ldexp(misure, scala)...).getArea() == 0;
 }
 
