@@ -87,7 +87,7 @@ async function avvia() {
   terminale = questo;
   ultimoTerminale = questo;
 
-  // La fine: main che ritorna, o l'uscita dal programma (Ctrl-C).
+  // La fine: main che ritorna, o l'uscita dal programma (Ctrl-C), che passa da quit.
   let concludi;
   const fine = new Promise((risolvi) => {
     concludi = risolvi;
@@ -97,7 +97,10 @@ async function avvia() {
     terminale: questo,
     stdout: uscita,
     stderr: uscita,
-    onExit: concludi,
+    quit: (stato, eccezione) => {
+      concludi(stato);
+      throw eccezione;  // ferma il programma; emscripten la riconosce
+    },
   });
   if (elementi.versione.textContent === "") {
     elementi.versione.textContent = modulo.UTF8ToString(modulo._forme_versione());
