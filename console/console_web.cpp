@@ -37,12 +37,13 @@ constexpr char fineInput = 0x04;
 // schermo cancellato, righe già scorse cancellate (come clear e E3 in terminfo).
 constexpr std::string_view pulizia = "\x1b[H\x1b[2J\x1b[3J";
 
-// Le funzioni della pagina (Module.terminale, in web/terminale.js).
+// Le funzioni della pagina (Module.terminale, in web/terminale.js), scritte in
+// JavaScript: clang-format non le tocca.
+// clang-format off
 
 // Una lettura dal terminale: modoTasto 1 per un tasto (tutto ciò che è arrivato,
 // senza eco), 0 per una riga. Con attesaMs >= 0 non attende più di tanto e dà 0
 // byte se non arriva nulla.
-// NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
 EM_ASYNC_JS(int, leggiDallaPagina, (int modoTasto, void* spazio, int dimensione, int attesaMs), {
     const letti = await Module.terminale.leggi(modoTasto !== 0, dimensione, attesaMs);
     if (letti === null) {
@@ -54,13 +55,12 @@ EM_ASYNC_JS(int, leggiDallaPagina, (int modoTasto, void* spazio, int dimensione,
 
 // Il terminale entra nel modo tasto (vero) o torna al modo riga, con eco, e
 // scarta quanto è arrivato insieme al tasto.
-// NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
 EM_JS(void, modoTastoDellaPagina, (int attivo), { Module.terminale.modoTasto(attivo !== 0); });
 
-// NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
 EM_JS(void, disegnoAllaPagina, (const char* testo, int lunghezza), {
     Module.terminale.disegno(UTF8ToString(testo, lunghezza));
 });
+// clang-format on
 
 // Ctrl-C termina il programma come il segnale SIGINT su Linux: il prompt
 // comincia a capo, e lo stato di uscita è quello della shell (128 + SIGINT).
@@ -70,8 +70,8 @@ EM_JS(void, disegnoAllaPagina, (const char* testo, int lunghezza), {
 }
 
 int leggi(bool modoTasto, void* spazio, std::size_t dimensione, int attesaMs = -1) {
-    const int letti = leggiDallaPagina(modoTasto ? 1 : 0, spazio, static_cast<int>(dimensione),
-                                       attesaMs);
+    const int letti =
+        leggiDallaPagina(modoTasto ? 1 : 0, spazio, static_cast<int>(dimensione), attesaMs);
     if (letti == interrotto) {
         terminaPerInterruzione();
     }

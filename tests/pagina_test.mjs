@@ -12,7 +12,7 @@
 // playwright-core) e FORME_USCITA (dove salvare le immagini dello schermo).
 
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
+import { spawn, spawnSync } from "node:child_process";
 import fs from "node:fs";
 import { createRequire } from "node:module";
 import path from "node:path";
@@ -149,6 +149,9 @@ const sessioni = {
     {premi: ["Control+C"], fine: 130},
   ],
 };
+
+// Lo schermo del menu, come lo mostra il terminale.
+let titoloEMenu;
 
 // Il testo come lo mostra un terminale: le tabulazioni fino alla colonna
 // seguente multipla di 8, senza spazi a fine riga.
@@ -358,7 +361,8 @@ async function apri(browser, opzioni) {
 }
 
 // Esegue una sessione (su Linux o nella pagina), passo per passo: dopo ogni
-// passo il testo atteso compare una volta in più. Restituisce lo stato di uscita.
+// passo il testo atteso compare una volta in più. Restituisce lo stato di uscita
+// se l'ultimo passo finisce il programma.
 async function esegui(sessione, esecutore) {
   for (const passo of sessione) {
     const prima = occorrenze(await esecutore.testo(), passo.attendi ?? "");
@@ -377,7 +381,7 @@ async function esegui(sessione, esecutore) {
         JSON.stringify((await esecutore.testo()).slice(-300)), {cause: errore});
     }
   }
-  throw new Error("la sessione non finisce");
+  return null;  // il programma non è finito
 }
 
 const prove = {
@@ -405,6 +409,8 @@ const prove = {
       }, Array.from(linux.ricevuto));
       assert.equal(await nellaPagina.schermo(), atteso, `${nome}: schermo`);
       assert.deepEqual(nellaPagina.errori, [], `${nome}: errori nella pagina`);
+      assert.deepEqual(nellaPagina.richieste.filter((url) => !url.startsWith("file://")), [],
+        `${nome}: tutto dal disco`);
       await nellaPagina.scheda.context().close();
       console.log(`ok ${nome}: ${byte.length} byte, stato ${statoPagina}`);
     }
@@ -413,9 +419,6 @@ const prove = {
   // Il tasto del menu non si vede, lo schermo si pulisce, i numeri hanno l'eco.
   async schermate(browser) {
     const nellaPagina = await apri(browser);
-    const titoloEMenu = comeSulloSchermo(
-      `\n\t${titolo}\n\n\tutilizzando la classe astratta Forma\n\n\n\t\tMenu\n` +
-      "\n\t1 - Quadrato\n\t2 - Rettangolo\n\t3 - Triangolo\n\t4 - Rombo\n\t5 - Cerchio\n\te - Esci");
     const colonne = await nellaPagina.scheda.evaluate(() => window.forme.schermo.cols);
     assert.ok(colonne >= 80, `sul desktop almeno 80 colonne, non ${colonne}`);
     assert.equal(await nellaPagina.schermo(), titoloEMenu, "il menu");
@@ -436,8 +439,155 @@ const prove = {
     await nellaPagina.attendi(menu, 2);
     assert.equal(await nellaPagina.schermo(), titoloEMenu, "la pausa: un tasto senza eco, poi il menu");
   },
+
+  // La fine e un'esecuzione nuova, senza nulla della precedente; la versione.
+  async ricomincia(browser) {
+    const nellaPagina = await apri(browser);
+    const {scheda} = nellaPagina;
+    const versione = spawnSync(nativo, ["--version"], {encoding: "utf8"}).stdout;
+    assert.match(versione, /^forme \d+\.\d+\.\d+\naritmetica: long double, mantissa di \d+ bit\n$/);
+    assert.equal(await scheda.locator("#versione").textContent(),
+      versione.replace(/mantissa di \d+/, "mantissa di 113"), "la versione di forme --version");
+    assert.equal(await scheda.locator("#ricomincia").isVisible(), false);
+
+    // Ctrl-D a una richiesta chiude l'input; l'esecuzione nuova legge di nuovo.
+    await esegui(sessioni.ctrlDAllaRichiesta.slice(0, 1), nellaPagina);
+    await nellaPagina.premi(["Control+D"]);
+    assert.equal(await nellaPagina.stato(), 1);
+    assert.equal(await scheda.locator("#fine").textContent(),
+      "Il programma è terminato con stato di uscita 1: premi un tasto per ricominciare.");
+    assert.equal(await scheda.locator("#ricomincia").isVisible(), true);
+    await nellaPagina.premi(["x"]);
+    await nellaPagina.attendi(menu, 1);
+    assert.equal(await scheda.locator("#fine").textContent(), "");
+    assert.equal(await nellaPagina.schermo(), titoloEMenu, "un terminale nuovo con il menu");
+    const stato = await esegui([
+      {premi: ["1"], attendi: "Inserisci il lato : "},
+      {premi: ["5", "Enter"], attendi: "perimetro = 20"},
+      {premi: ["x"], attendi: menu},
+      {premi: ["Control+C"], fine: 130},
+    ], nellaPagina);
+    assert.equal(stato, 130);
+
+    // Il pulsante: un'altra esecuzione, e il terminale riprende i tasti.
+    await scheda.locator("#ricomincia").click();
+    await nellaPagina.attendi(menu, 1);
+    assert.equal(await nellaPagina.schermo(), titoloEMenu);
+    assert.equal(await scheda.evaluate(() => document.activeElement.className),
+      "xterm-helper-textarea");
+    assert.equal(await esegui([{premi: ["e"], fine: 1}], nellaPagina), 1);
+    assert.deepEqual(nellaPagina.errori, []);
+  },
+
+  // Un telefono (360 × 640, tocco): un tocco sul terminale dà la tastiera, nulla
+  // scorre di lato, il carattere resta di almeno 12 px e le righe lunghe vanno a capo.
+  async telefono(browser) {
+    const nellaPagina = await apri(browser,
+      {viewport: {width: 360, height: 640}, isMobile: true, hasTouch: true, deviceScaleFactor: 2});
+    const {scheda} = nellaPagina;
+    await scheda.evaluate(() => document.activeElement.blur());
+    await scheda.tap("#terminale");
+    assert.equal(await scheda.evaluate(() => document.activeElement.className),
+      "xterm-helper-textarea", "il tocco dà il fuoco al campo dei tasti");
+    const misure = await scheda.evaluate(() => ({
+      larghezza: document.documentElement.scrollWidth,
+      finestra: window.innerWidth,
+      carattere: parseFloat(getComputedStyle(document.querySelector(".xterm-rows")).fontSize),
+      colonne: window.forme.schermo.cols,
+      aCapo: (() => {
+        const buffer = window.forme.schermo.buffer.active;
+        let quante = 0;
+        for (let riga = 0; riga < buffer.length; riga++) {
+          quante += buffer.getLine(riga).isWrapped ? 1 : 0;
+        }
+        return quante;
+      })(),
+    }));
+    assert.ok(misure.larghezza <= misure.finestra, `scorre di lato: ${JSON.stringify(misure)}`);
+    assert.ok(misure.carattere >= 12, `carattere di ${misure.carattere} px`);
+    assert.ok(misure.colonne < 69 && misure.aCapo > 0, `righe a capo: ${JSON.stringify(misure)}`);
+    assert.equal(await nellaPagina.schermo(), titoloEMenu, "le righe lunghe vanno a capo intere");
+    await scheda.screenshot({path: path.join(cartellaUscita, "telefono-menu.png")});
+    await esegui([
+      {premi: ["3"], attendi: "lato a : "},
+      {premi: ["3", "Enter", "4", "Enter", "5", "Enter"], attendi: "perimetro = 12"},
+    ], nellaPagina);
+    await nellaPagina.schermo();
+    await scheda.screenshot({path: path.join(cartellaUscita, "telefono-triangolo.png")});
+    assert.ok(await scheda.evaluate(() => document.documentElement.scrollWidth <= innerWidth));
+    console.log(`telefono: ${JSON.stringify(misure)}`);
+  },
+
+  // La tastiera sola e un lettore di schermo: il fuoco al terminale all'apertura,
+  // il testo dello schermo nell'albero di accessibilità.
+  async accessibilita(browser) {
+    const nellaPagina = await apri(browser, {viewport: {width: 1280, height: 800}});
+    const {scheda} = nellaPagina;
+    assert.equal(await scheda.evaluate(() => document.documentElement.lang), "it");
+    assert.equal(await scheda.evaluate(() => document.activeElement.className),
+      "xterm-helper-textarea", "il terminale ha il fuoco all'apertura");
+    const protocollo = await scheda.context().newCDPSession(scheda);
+    const nomi = async () => {
+      const {nodes: nodi} = await protocollo.send("Accessibility.getFullAXTree");
+      return nodi.map((nodo) => nodo.name?.value ?? "").join("\n");
+    };
+    const attendiNellAlbero = async (testi) => {
+      const inizio = Date.now();
+      let trovati = "";
+      while (!testi.every((testo) => trovati.includes(testo))) {
+        assert.ok(Date.now() - inizio < limite, `non nell'albero: ${testi}\n${trovati}`);
+        await new Promise((risolvi) => setTimeout(risolvi, 50));
+        trovati = await nomi();
+      }
+    };
+    await attendiNellAlbero(["Menu", "1 - Quadrato", "5 - Cerchio", "e - Esci"]);
+    await esegui([
+      {premi: ["5"], attendi: "raggio : "},
+      {premi: ["1", "Enter"], attendi: "circonferenza = 6.28"},
+    ], nellaPagina);
+    await attendiNellAlbero(["Cerchio", "inserisci il raggio : 1", "area = 3.14"]);
+    await nellaPagina.schermo();
+    await scheda.screenshot({path: path.join(cartellaUscita, "desktop-cerchio.png")});
+  },
+
+  // Il riquadro del disegno: vuoto e nascosto finché non c'è un disegno; un SVG
+  // vi si mostra come immagine, senza eseguirne gli script; sul telefono sta sotto
+  // il terminale; un'esecuzione nuova lo nasconde.
+  async disegno(browser) {
+    const svg = '<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" ' +
+      'onload="window.top.eseguito = true"><rect x="10" y="10" width="80" height="80" ' +
+      'fill="#2a6bd1"/><script>window.top.eseguito = true;</script></svg>';
+    for (const [nome, viewport] of [["desktop", {width: 1280, height: 800}],
+                                    ["telefono", {width: 360, height: 640}]]) {
+      const nellaPagina = await apri(browser, {viewport});
+      const {scheda} = nellaPagina;
+      const riquadro = scheda.locator("#disegno");
+      assert.equal(await riquadro.isVisible(), false, "nascosto all'inizio");
+      await scheda.evaluate((testo) => window.forme.disegno(testo), svg);
+      await scheda.waitForFunction(() => document.querySelector("#disegno img").naturalWidth > 0);
+      assert.equal(await riquadro.isVisible(), true);
+      assert.equal(await scheda.evaluate(() => window.eseguito), undefined, "nessuno script");
+      const terminale = await scheda.locator("#terminale").boundingBox();
+      const disegno = await riquadro.boundingBox();
+      if (nome === "telefono") {
+        assert.ok(disegno.y >= terminale.y + terminale.height, "sotto il terminale");
+      } else {
+        assert.ok(disegno.x >= terminale.x + terminale.width, "accanto al terminale");
+      }
+      await scheda.screenshot({path: path.join(cartellaUscita, `disegno-${nome}.png`),
+        fullPage: true});
+      await esegui([{premi: ["e"], fine: 1}], nellaPagina);
+      await nellaPagina.premi(["x"]);
+      await nellaPagina.attendi(menu, 1);
+      assert.equal(await riquadro.isVisible(), false, "un'esecuzione nuova lo nasconde");
+      await scheda.context().close();
+    }
+  },
 };
 
+titoloEMenu = comeSulloSchermo(
+  `\n\t${titolo}\n\n\tutilizzando la classe astratta Forma\n\n\n\t\tMenu\n` +
+  "\n\t1 - Quadrato\n\t2 - Rettangolo\n\t3 - Triangolo\n\t4 - Rombo\n\t5 - Cerchio\n\te - Esci");
 const prova = prove[process.argv[2]];
 assert.ok(prova, `prova sconosciuta: ${process.argv[2]}`);
 fs.mkdirSync(cartellaUscita, {recursive: true});

@@ -123,6 +123,7 @@ async function avvia() {
 window.forme = {
   schermo,
   registro: () => ultimoTerminale.registro,
+  disegno: mostraDisegno,  // ciò che il programma chiama per un disegno
 };
 
 avvia();
