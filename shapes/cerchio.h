@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iostream>
+#include <tuple>
 
 #include "shapes/forma.h"
 #include "shapes/misure.h"
@@ -22,7 +23,10 @@ public:
     }
 
     void setDati() override {
-        leggiERicalcola(*this, [this] { raggio = leggiMisura("\tInserisci il raggio : "); });
+        leggiERicalcola(*this, [this] {
+            raggio = leggiMisura("\tInserisci il raggio : ");
+            return std::tuple{raggio};
+        });
     }
 
     void calcolaArea() override { area = (piGreco * raggio) * raggio; }

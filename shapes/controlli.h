@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cfenv>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -79,42 +78,48 @@ inline Lati tipoDiLati(long double a, long double b, long double c) {
     return eccesso < 0 ? Lati::impossibile : Lati::triangolo;
 }
 
-// Esegue `calcola`, che calcola area e perimetro di una forma e la restituisce, e
-// dice se il calcolo è rimasto nell'intervallo dei long double: nessun overflow e
-// nessun risultato non nullo sotto il minimo normale. L'unità in virgola mobile
-// annota overflow e underflow nei suoi flag di eccezione senza interrompere il
-// calcolo: si azzerano prima e si leggono dopo. Un risultato esatto sotto il minimo
-// normale non accende il flag, ma si vede dal risultato stesso.
-template <typename Calcolo>
-bool calcoloNellIntervallo(Calcolo calcola) {
-    std::feclearexcept(FE_OVERFLOW | FE_UNDERFLOW);
-    const Forma& forma = calcola();
-    return std::fetestexcept(FE_OVERFLOW | FE_UNDERFLOW) == 0 &&
-           std::fpclassify(forma.getArea()) != FP_SUBNORMAL &&
-           std::fpclassify(forma.getPerimetro()) != FP_SUBNORMAL;
+// Un risultato che si può usare: zero, o un numero normale. Un infinito vuol dire
+// che il calcolo ha superato il massimo dei long double; un numero sotto il minimo
+// normale, che è sceso sotto il minimo perdendo cifre. Si guarda il risultato, non
+// i flag di eccezione dell'unità in virgola mobile, che non ogni piattaforma ha
+// (WebAssembly no): così le risposte sono le stesse ovunque.
+inline bool risultatoUsabile(long double risultato) {
+    return risultato == 0 || std::isnormal(risultato);
+}
+
+// Un'area nulla è vera (un lato nullo, un triangolo degenere) o viene da un calcolo
+// sceso sotto ogni long double: il quadrato di lato 1e-4000 ha area 1e-8000, e il
+// prodotto dà zero. L'area cresce con il quadrato della scala: la stessa forma con
+// le misure moltiplicate per una potenza di due (un cambio di scala esatto) ha area
+// nulla solo se l'area vera è nulla. Se una misura supera già la metà
+// dell'intervallo degli esponenti, nessuna area vera non nulla arriva a zero, e lo
+// zero è vero.
+template <typename F, typename... Misure>
+bool areaNullaVera(Misure... misure) {
+    constexpr int scala = std::numeric_limits<long double>::max_exponent / 2;
+    const long double grande = std::ldexp(1.0L, scala - 2);
+    if (((misure >= grande) || ...)) {
+        return true;
+    }
+    return F(std::ldexp(misure, scala)...).getArea() == 0;
+}
+
+// Area e perimetro della forma, costruita con queste misure, sono nell'intervallo di
+// calcolo: nessun risultato oltre il massimo, nessuno non nullo sotto il minimo
+// normale.
+template <typename F, typename... Misure>
+bool risultatiNellIntervallo(const Forma& forma, Misure... misure) {
+    return risultatoUsabile(forma.getArea()) && risultatoUsabile(forma.getPerimetro()) &&
+           (forma.getArea() != 0 || areaNullaVera<F>(misure...));
 }
 
 // Una forma costruita con le sue misure, o nullptr se area o perimetro escono
 // dall'intervallo di calcolo.
 template <typename F, typename... Misure>
 std::unique_ptr<Forma> formaNellIntervallo(Misure... misure) {
-    std::unique_ptr<Forma> forma;
-    const auto costruisci = [&]() -> const Forma& {
-        forma = std::make_unique<F>(misure...);
-        return *forma;
-    };
-    if (!calcoloNellIntervallo(costruisci)) {
-        forma.reset();
+    auto forma = std::make_unique<F>(misure...);
+    if (!risultatiNellIntervallo<F>(*forma, misure...)) {
+        return nullptr;
     }
     return forma;
-}
-
-// Ricalcola area e perimetro attraverso l'interfaccia (il triangolo vuole prima il
-// perimetro) e dice se sono rimasti nell'intervallo di calcolo.
-inline bool ricalcoloNellIntervallo(Forma& forma) {
-    return calcoloNellIntervallo([&]() -> const Forma& {
-        forma.calcolaPerimetro();
-        forma.calcolaArea();
-        return forma;
-    });
 }

@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <string_view>
+#include <tuple>
 
 #include "console/console.h"
 #include "shapes/controlli.h"
@@ -61,13 +62,19 @@ inline LatoEAltezza leggiRombo(std::string_view richiestaLato, std::string_view 
     }
 }
 
-// Per setDati: `leggi` mette le misure nei campi della forma, poi area e perimetro
-// si ricalcolano; se escono dall'intervallo di calcolo, si richiedono tutte.
-template <typename Leggi>
-void leggiERicalcola(Forma& forma, Leggi leggi) {
+// Per setDati: `leggi` mette le misure nei campi della forma e le restituisce, poi
+// area e perimetro si ricalcolano attraverso l'interfaccia (il triangolo vuole prima
+// il perimetro); se escono dall'intervallo di calcolo, si richiedono tutte.
+template <typename F, typename Leggi>
+void leggiERicalcola(F& forma, Leggi leggi) {
     for (;;) {
-        leggi();
-        if (ricalcoloNellIntervallo(forma)) {
+        const auto misure = leggi();
+        Forma& interfaccia = forma;
+        interfaccia.calcolaPerimetro();
+        interfaccia.calcolaArea();
+        const bool nellIntervallo = std::apply(
+            [&](auto... misura) { return risultatiNellIntervallo<F>(forma, misura...); }, misure);
+        if (nellIntervallo) {
             return;
         }
         scriviRifiuto(rifiuto::fuoriIntervallo);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iostream>
+#include <tuple>
 
 #include "shapes/forma.h"
 #include "shapes/misure.h"
@@ -21,7 +22,10 @@ public:
     }
 
     void setDati() override {
-        leggiERicalcola(*this, [this] { lato = leggiMisura("inserisci il lato : "); });
+        leggiERicalcola(*this, [this] {
+            lato = leggiMisura("inserisci il lato : ");
+            return std::tuple{lato};
+        });
     }
 
     void calcolaArea() override { area = lato * lato; }

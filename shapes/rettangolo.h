@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iostream>
+#include <tuple>
 
 #include "shapes/forma.h"
 #include "shapes/misure.h"
@@ -25,6 +26,7 @@ public:
         leggiERicalcola(*this, [this] {
             base = leggiMisura("inserisci la base : ");
             altezza = leggiMisura("inserisci l'altezza : ");
+            return std::tuple{base, altezza};
         });
     }
 

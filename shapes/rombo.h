@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iostream>
+#include <tuple>
 
 #include "shapes/forma.h"
 #include "shapes/misure.h"
@@ -28,6 +29,7 @@ public:
                 leggiRombo("inserisci il lato : ", "inserisci l'altezza : ");
             lato = misure.lato;
             altezza = misure.altezza;
+            return std::tuple{lato, altezza};
         });
     }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <tuple>
 
 #include "shapes/controlli.h"
 #include "shapes/forma.h"
@@ -31,6 +32,7 @@ public:
             a = lati.a;
             b = lati.b;
             c = lati.c;
+            return std::tuple{a, b, c};
         });
     }
 

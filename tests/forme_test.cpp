@@ -295,6 +295,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "troppo piccoli.\n"
                     "inserisci la base : inserisci l'altezza : ",
                     "\n\tbase = 3\n\taltezza = 4\n\tarea = 12\n\tperimetro = 14\n"},
+        CasoSetDati{"QuadratoConAreaArrotondataAZero", crea<Quadrato>(1),
+                    mantissaLongDouble == 53 ? "1e-300\n2\n" : "1e-4930\n2\n",
+                    "inserisci il lato : "
+                    "\tMisure fuori dall'intervallo di calcolo: area o perimetro troppo grandi o "
+                    "troppo piccoli.\n"
+                    "inserisci il lato : ",
+                    "\n\tlato = 2\n\tarea = 4\n\tperimetro = 8\n"},
         CasoSetDati{"CerchioNumeroTagliato", crea<Cerchio>(1), "1e\n2",
                     "\tInserisci il raggio : \tValore non valido: scrivi un numero, con il punto "
                     "come separatore decimale.\n\tInserisci il raggio : ",
@@ -372,7 +379,42 @@ INSTANTIATE_TEST_SUITE_P(
                            const long double lato = limiti::min();
                            return formaNellIntervallo<Triangolo>(lato, lato, lato);
                        },
-                       false}),
+                       false},
+        // Un'area nulla: vera con un lato nullo o un triangolo degenere, anche di misure
+        // minuscole o enormi; falsa quando il prodotto scende sotto ogni long double.
+        CasoIntervallo{"RettangoloMinuscoloDiBaseNulla",
+                       [] { return formaNellIntervallo<Rettangolo>(0.0L, limiti::min()); }, true},
+        CasoIntervallo{"RettangoloEnormeDiBaseNulla",
+                       [] { return formaNellIntervallo<Rettangolo>(0.0L, limiti::max() / 8); },
+                       true},
+        CasoIntervallo{
+            "RettangoloEnormeESottile",
+            [] { return formaNellIntervallo<Rettangolo>(limiti::max() / 8, limiti::min()); }, true},
+        CasoIntervallo{"RettangoloConAreaArrotondataAZero",
+                       [] { return formaNellIntervallo<Rettangolo>(1e-30L, limiti::min()); },
+                       false},
+        CasoIntervallo{"RomboConAreaArrotondataAZero",
+                       [] { return formaNellIntervallo<Rombo>(1e-30L, limiti::min()); }, false},
+        CasoIntervallo{"CerchioConAreaArrotondataAZero",
+                       [] { return formaNellIntervallo<Cerchio>(limiti::min()); }, false},
+        CasoIntervallo{"TriangoloDegenereMinuscolo",
+                       [] {
+                           const long double lato = limiti::min();
+                           return formaNellIntervallo<Triangolo>(lato, 2 * lato, 3 * lato);
+                       },
+                       true},
+        CasoIntervallo{"TriangoloMinuscoloConUnLatoNullo",
+                       [] {
+                           const long double lato = limiti::min();
+                           return formaNellIntervallo<Triangolo>(0.0L, lato, lato);
+                       },
+                       true},
+        CasoIntervallo{"TriangoloEnormeDegenere",
+                       [] {
+                           const long double lato = limiti::max() / 8;
+                           return formaNellIntervallo<Triangolo>(lato, lato, 2 * lato);
+                       },
+                       true}),
     [](const testing::TestParamInfo<CasoIntervallo>& info) {
         return std::string{info.param.nome};
     });
