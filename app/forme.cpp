@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "app/comando.h"
@@ -148,6 +149,12 @@ int esegui() {
 
 // La prova in processo (fuzzing, benchmark) compila questo file senza main.
 #ifndef FORME_SENZA_MAIN
+
+std::string versione() {
+    return "forme " FORME_VERSIONE "\naritmetica: long double, mantissa di " +
+           std::to_string(std::numeric_limits<long double>::digits) + " bit\n";
+}
+
 namespace {
 
 void scriviAiuto() {
@@ -214,9 +221,7 @@ int avvia(std::span<char*> argomenti) {
     if (primo == "--help") {
         scriviAiuto();
     } else {
-        std::cout << "forme " FORME_VERSIONE "\n"
-                  << "aritmetica: long double, mantissa di "
-                  << std::numeric_limits<long double>::digits << " bit\n";
+        std::cout << versione();
     }
     return 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "shapes/forma.h"
 
 // Il programma: titolo, menu, le cinque schermate e il ciclo del menu.
@@ -16,3 +18,6 @@ void calcolaCerchio(Forma* forma);
 // Il ciclo del menu su std::cin e std::cout, fino al tasto "e" o alla fine
 // dell'input. Restituisce lo stato di uscita del programma, sempre 1.
 int esegui();
+
+// Ciò che scrive forme --version: la versione e il formato dei long double.
+std::string versione();

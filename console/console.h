@@ -34,6 +34,12 @@ long double leggiNumero(std::string_view richiesta);
 // finisce allora come alla fine dell'input.
 bool terminaleChiuso(int errore);
 
+// Vero se la console mostra i disegni delle forme (la pagina web).
+bool mostraDisegni();
+
+// Mostra accanto al testo il disegno dell'ultimo risultato: un documento SVG.
+void disegno(std::string_view svg);
+
 // Per la durata del programma: se l'ingresso è un terminale, i tasti si leggono
 // da lì e il terminale è rimesso com'era anche quando un segnale interrompe o
 // sospende il programma. Senza una Sessione la console lavora solo sui flussi.

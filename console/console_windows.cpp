@@ -70,6 +70,13 @@ bool terminaleChiuso(int /*errore*/) {
     return false;  // chiusa la console, Windows termina il programma: nessuna scrittura lo scopre
 }
 
+// Sul terminale si mostra solo il testo.
+bool mostraDisegni() {
+    return false;
+}
+
+void disegno(std::string_view /*svg*/) {}
+
 Sessione::Sessione() {
     tastiDallaConsole = eUnaConsole(STD_INPUT_HANDLE);
     // con i tasti da un file o da una pipe l'uscita resta testo semplice

@@ -264,6 +264,13 @@ bool terminaleChiuso(int errore) {
     return errore == EIO && schermoTerminale;
 }
 
+// Sul terminale si mostra solo il testo.
+bool mostraDisegni() {
+    return false;
+}
+
+void disegno(std::string_view /*svg*/) {}
+
 Sessione::Sessione() {
     {
         // Un segnale che arriva ora attende i gestori, che rimettono l'ingresso.

@@ -1,0 +1,166 @@
+// Lo strato di console nella pagina web (WebAssembly). Il terminale è un widget
+// della pagina, e la pagina (web/terminale.js) fa ciò che su Linux fa il driver
+// del terminale: l'eco, la modifica della riga, Invio, Ctrl-D, Ctrl-C. Qui, come
+// in terminale_posix.cpp, si legge un tasto senza eco e senza Invio e si puliscono
+// gli schermi; i numeri arrivano a std::cin una riga alla volta. Il programma
+// attende tasti e righe senza fermare la pagina: le attese sono promesse della
+// pagina, e Asyncify sospende il programma finché non si compiono.
+
+#include <emscripten.h>
+
+#include <array>
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <span>
+#include <streambuf>
+#include <string_view>
+
+#include "console/console.h"
+#include "console/tasto.h"
+
+namespace console {
+
+namespace {
+
+// Ciò che il terminale della pagina dà a una lettura: i byte letti, 0 alla fine
+// dell'input (Ctrl-D all'inizio di una riga), o questo valore per Ctrl-C.
+constexpr int interrotto = -1;
+
+// Quanto attendere il resto di un tasto che manda più byte, come su Linux.
+constexpr int attesaRestoMs = 100;
+
+// Ctrl-D al menu e alla pausa, come alla richiesta di un numero.
+constexpr char fineInput = 0x04;
+
+// La sequenza che pulisce lo schermo di xterm: cursore in alto a sinistra,
+// schermo cancellato, righe già scorse cancellate (come clear e E3 in terminfo).
+constexpr std::string_view pulizia = "\x1b[H\x1b[2J\x1b[3J";
+
+// Le funzioni della pagina (Module.terminale, in web/terminale.js), scritte in
+// JavaScript: clang-format non le tocca.
+// clang-format off
+
+// Una lettura dal terminale: modoTasto 1 per un tasto (tutto ciò che è arrivato,
+// senza eco), 0 per una riga. Con attesaMs >= 0 non attende più di tanto e dà 0
+// byte se non arriva nulla.
+EM_ASYNC_JS(int, leggiDallaPagina, (int modoTasto, void* spazio, int dimensione, int attesaMs), {
+    const letti = await Module.terminale.leggi(modoTasto !== 0, dimensione, attesaMs);
+    if (letti === null) {
+        return -1;
+    }
+    HEAPU8.set(letti, spazio);
+    return letti.length;
+});
+
+// Il terminale entra nel modo tasto (vero) o torna al modo riga, con eco, e
+// scarta quanto è arrivato insieme al tasto.
+EM_JS(void, modoTastoDellaPagina, (int attivo), { Module.terminale.modoTasto(attivo !== 0); });
+
+EM_JS(void, disegnoAllaPagina, (const char* testo, int lunghezza), {
+    Module.terminale.disegno(UTF8ToString(testo, lunghezza));
+});
+// clang-format on
+
+// Ctrl-C termina il programma come il segnale SIGINT su Linux: il prompt
+// comincia a capo, e lo stato di uscita è quello della shell (128 + SIGINT).
+[[noreturn]] void terminaPerInterruzione() {
+    std::cout << '\n' << std::flush;
+    std::_Exit(128 + SIGINT);
+}
+
+int leggi(bool modoTasto, void* spazio, std::size_t dimensione, int attesaMs = -1) {
+    const int letti =
+        leggiDallaPagina(modoTasto ? 1 : 0, spazio, static_cast<int>(dimensione), attesaMs);
+    if (letti == interrotto) {
+        terminaPerInterruzione();
+    }
+    return letti;
+}
+
+// Le righe battute nel terminale, come le dà il terminale di Linux a chi legge
+// std::cin: una lettura per riga, finita da Invio (o da Ctrl-D dopo qualcosa).
+class RigheDalTerminale final : public std::streambuf {
+protected:
+    int_type underflow() override {
+        if (gptr() == egptr()) {
+            std::cout.flush();
+            const int letti = leggi(false, riga_.data(), riga_.size());
+            if (letti == 0) {
+                return traits_type::eof();
+            }
+            setg(riga_.data(), riga_.data(), riga_.data() + letti);
+        }
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    // Una riga del terminale di Linux non supera 4095 caratteri e l'a capo.
+    std::array<char, 4096> riga_{};
+};
+
+RigheDalTerminale righe;
+std::streambuf* ingressoTrovato = nullptr;
+
+class ModoTasto {
+public:
+    ModoTasto() { modoTastoDellaPagina(1); }
+    ~ModoTasto() { modoTastoDellaPagina(0); }
+    ModoTasto(const ModoTasto&) = delete;
+    ModoTasto& operator=(const ModoTasto&) = delete;
+    ModoTasto(ModoTasto&&) = delete;
+    ModoTasto& operator=(ModoTasto&&) = delete;
+};
+
+}  // namespace
+
+void pulisci() {
+    std::cout << pulizia;
+}
+
+char leggiTasto() {
+    // La fine dell'input vista da un numero (Ctrl-D dopo le cifre) chiude anche i tasti.
+    if (std::cin.eof()) {
+        throw FineInput{};
+    }
+    const ModoTasto modo;
+    std::cout.flush();
+    std::array<unsigned char, 32> byte{};
+    auto arrivati = static_cast<std::size_t>(leggi(true, byte.data(), byte.size()));
+    Decodifica tasto = decodificaTasto(std::span{byte}.first(arrivati));
+    // Il resto di un tasto di più byte; se non arriva, il tasto è ciò che è arrivato.
+    while (tasto.incompleto && arrivati < byte.size()) {
+        const int altri = leggi(true, &byte.at(arrivati), byte.size() - arrivati, attesaRestoMs);
+        if (altri == 0) {
+            break;
+        }
+        arrivati += static_cast<std::size_t>(altri);
+        tasto = decodificaTasto(std::span{byte}.first(arrivati));
+    }
+    if (tasto.tasto == fineInput) {
+        throw FineInput{};
+    }
+    return tasto.tasto;
+}
+
+bool terminaleChiuso(int /*errore*/) {
+    return false;
+}
+
+bool mostraDisegni() {
+    return true;
+}
+
+void disegno(std::string_view svg) {
+    disegnoAllaPagina(svg.data(), static_cast<int>(svg.size()));
+}
+
+Sessione::Sessione() {
+    ingressoTrovato = std::cin.rdbuf(&righe);
+}
+
+Sessione::~Sessione() {
+    std::cin.rdbuf(ingressoTrovato);
+}
+
+}  // namespace console

@@ -1,0 +1,600 @@
+// La pagina web in Chromium (headless), comandata come da una persona: tasti nel
+// terminale, un testo incollato, tocchi su un telefono. Si legge il testo del
+// terminale (il buffer di xterm.js) e tutto ciò che la pagina vi ha scritto.
+//
+// Le stesse sequenze di tasti vanno anche al forme di Linux su un terminale vero
+// (uno pseudo-terminale di script, di util-linux): ciò che arriva allo schermo,
+// uscita del programma ed eco del terminale, dev'essere uguale byte per byte, e
+// così lo stato di uscita.
+//
+// Uso: node pagina_test.mjs PROVA, con nell'ambiente FORME_PAGINA (la cartella
+// della pagina), FORME_NATIVO (forme per Linux), FORME_MODULI (node_modules con
+// playwright-core) e FORME_USCITA (dove salvare le immagini dello schermo).
+
+import assert from "node:assert/strict";
+import { spawn, spawnSync } from "node:child_process";
+import fs from "node:fs";
+import { createRequire } from "node:module";
+import path from "node:path";
+import { pathToFileURL } from "node:url";
+
+const ambiente = (nome) => {
+  const valore = process.env[nome];
+  assert.ok(valore, `manca ${nome} nell'ambiente`);
+  return valore;
+};
+const pagina = ambiente("FORME_PAGINA");
+const nativo = ambiente("FORME_NATIVO");
+const { chromium } = createRequire(path.join(ambiente("FORME_MODULI"), "x.js"))("playwright-core");
+const cartellaUscita = ambiente("FORME_USCITA");
+const indirizzo = pathToFileURL(path.join(pagina, "index.html")).href;
+
+// Solo contro un blocco: ogni attesa si compie in pochi millisecondi.
+const limite = 60_000;
+
+// I tasti con un nome, e i byte che il terminale manda per ciascuno (xterm e il
+// terminale di Linux mandano gli stessi).
+const byteDeiTasti = {
+  Enter: "\r",
+  Backspace: "\x7f",
+  Escape: "\x1b",
+  ArrowUp: "\x1b[A",
+  ArrowRight: "\x1b[C",
+  F5: "\x1b[15~",
+  "Control+C": "\x03",
+  "Control+D": "\x04",
+  "Control+U": "\x15",
+  "Control+W": "\x17",
+};
+
+// Una sessione: passi di tasti premuti uno per volta ({premi: [...]}: nomi di
+// tasti, o testo battuto un carattere alla volta) o di un testo incollato
+// ({incolla}); dopo ogni passo si attende che sullo schermo compaia, una volta in
+// più, il testo atteso.
+const titolo = "Calcolo dell'area e del perimetro di alcune forme geometriche";
+const menu = "e - Esci";
+
+const sessioni = {
+  // Ogni schermata, valori rifiutati, due numeri su una riga, tasti sconosciuti.
+  tutteLeSchermate: [
+    {premi: ["1"], attendi: "Inserisci il lato : "},
+    {premi: ["5", "Enter"], attendi: "perimetro = 20"},
+    {premi: ["x"], attendi: menu},
+    {premi: ["2"], attendi: "Inserisci la base : "},
+    {premi: ["3 4", "Enter"], attendi: "perimetro = 14"},
+    {premi: ["x"], attendi: menu},
+    {premi: ["3"], attendi: "lato a : "},
+    {premi: ["3", "Enter"], attendi: "lato b : "},
+    {premi: ["abc", "Enter"], attendi: "lato b : "},
+    {premi: ["4", "Enter"], attendi: "lato c : "},
+    {premi: ["5", "Enter"], attendi: "perimetro = 12"},
+    {premi: ["x"], attendi: menu},
+    {premi: ["4"], attendi: "Inserisci il lato : "},
+    {premi: ["5", "Enter"], attendi: "altezza : "},
+    {premi: ["6", "Enter"], attendi: "Inserisci il lato : "},
+    {premi: ["5", "Enter"], attendi: "altezza : "},
+    {premi: ["4", "Enter"], attendi: "perimetro = 20"},
+    {premi: ["x"], attendi: menu},
+    {premi: ["5"], attendi: "raggio : "},
+    {premi: ["-1", "Enter"], attendi: "raggio : "},
+    {premi: ["2.5", "Enter"], attendi: "circonferenza = "},
+    {premi: ["x"], attendi: menu},
+    {premi: ["3"], attendi: "lato a : "},
+    {premi: ["1 2 5", "Enter"], attendi: "non formano un triangolo"},
+    {premi: ["3,5", "Enter"], attendi: "Valore non valido"},
+    {premi: ["1e400 1e400 1e400", "Enter"], attendi: "perimetro = "},
+    {premi: ["x"], attendi: menu},
+    {premi: ["1"], attendi: "Inserisci il lato : "},
+    {premi: ["1e3000", "Enter"], attendi: "fuori dall'intervallo"},
+    {premi: ["1e-3000", "Enter"], attendi: "fuori dall'intervallo"},
+    {premi: ["0", "Enter"], attendi: "perimetro = 0"},
+    {premi: ["x"], attendi: menu},
+    {premi: ["E"], attendi: menu},
+    {premi: ["0"], attendi: menu},
+    {premi: ["6"], attendi: menu},
+    {premi: [" "], attendi: menu},
+    {premi: ["Enter"], attendi: menu},
+    {premi: ["e"], fine: 1},
+  ],
+  // La modifica della riga: Backspace, Ctrl-W, Ctrl-U, un carattere non ASCII.
+  modificaDellaRiga: [
+    {premi: ["1"], attendi: "Inserisci il lato : "},
+    {premi: ["56"], attendi: "56"},
+    {premi: ["Backspace"], attendi: "\b \b"},
+    {premi: ["Backspace", "Backspace", "Backspace"], attendi: "\b \b"},
+    {premi: ["7 8"], attendi: "7 8"},
+    {premi: ["Control+W"], attendi: "\b \b"},
+    {premi: ["é"], attendi: "é"},
+    {premi: ["Backspace", "Enter"], attendi: "perimetro = 28"},
+    {premi: ["x"], attendi: menu},
+    {premi: ["2"], attendi: "la base : "},
+    {premi: ["123", "Control+U"], attendi: "\b \b"},
+    {premi: ["9", "Enter"], attendi: "altezza : "},
+    {premi: ["Escape", "Enter"], attendi: "Valore non valido"},
+    {premi: ["1", "Enter"], attendi: "perimetro = 20"},
+    {premi: ["x"], attendi: menu},
+    {premi: ["e"], fine: 1},
+  ],
+  // Frecce, tasti funzione ed Esc contano come un tasto solo, al menu e alla pausa.
+  tastiDiPiuByte: [
+    {premi: ["ArrowUp"], attendi: menu},
+    {premi: ["F5"], attendi: menu},
+    {premi: ["Escape"], attendi: menu},
+    {premi: ["1"], attendi: "Inserisci il lato : "},
+    {premi: ["2", "Enter"], attendi: "perimetro = 8"},
+    {premi: ["ArrowRight"], attendi: menu},
+    {premi: ["F5"], attendi: menu},
+    {premi: ["e"], fine: 1},
+  ],
+  // Un testo incollato al menu e alla pausa: conta solo il primo tasto.
+  incollaAlMenu: [
+    {incolla: "24\n5\n", attendi: "Inserisci la base : "},
+    {premi: ["3", "Enter"], attendi: "altezza : "},
+    {premi: ["4", "Enter"], attendi: "perimetro = 14"},
+    {incolla: "1e", attendi: menu},
+    {premi: ["e"], fine: 1},
+  ],
+  // Ctrl-D alla richiesta di un numero, su una riga vuota: l'input è finito.
+  ctrlDAllaRichiesta: [
+    {premi: ["5"], attendi: "raggio : "},
+    {premi: ["Control+D"], fine: 1},
+  ],
+  // Ctrl-D dopo le cifre: il numero vale, e la pausa trova l'input finito.
+  ctrlDDopoUnNumero: [
+    {premi: ["1"], attendi: "Inserisci il lato : "},
+    {premi: ["3", "Control+D", "Control+D"], fine: 1},
+  ],
+  // Ctrl-D al menu.
+  ctrlDAlMenu: [{premi: ["Control+D"], fine: 1}],
+  // Ctrl-C: al menu, e a metà di un numero (il terminale mostra ^C).
+  ctrlCAlMenu: [{premi: ["Control+C"], fine: 130}],
+  ctrlCAllaRichiesta: [
+    {premi: ["1"], attendi: "Inserisci il lato : "},
+    {premi: ["12"], attendi: "12"},
+    {premi: ["Control+C"], fine: 130},
+  ],
+};
+
+// Lo schermo del menu, come lo mostra il terminale.
+let titoloEMenu;
+
+// Il testo come lo mostra un terminale: le tabulazioni fino alla colonna
+// seguente multipla di 8, senza spazi a fine riga.
+function comeSulloSchermo(testo) {
+  return testo
+    .split("\n")
+    .map((riga) => {
+      let risultato = "";
+      for (const carattere of riga) {
+        risultato += carattere === "\t" ? " ".repeat(8 - (risultato.length % 8)) : carattere;
+      }
+      return risultato.trimEnd();
+    })
+    .join("\n");
+}
+
+function occorrenze(testo, cercato) {
+  return testo.split(cercato).length - 1;
+}
+
+// forme di Linux su uno pseudo-terminale (script), con i tasti delle sessioni.
+class SuLinux {
+  constructor() {
+    this.ricevuto = Buffer.alloc(0);
+    // Il terminale in UTF-8, come lo aprono i terminali grafici: Backspace
+    // cancella un carattere intero, non un byte.
+    const comando = `stty iutf8 && exec '${nativo}'`;
+    this.processo = spawn("script", ["-q", "-e", "-c", comando, "/dev/null"], {
+      env: {...process.env, TERM: "xterm-256color", SHELL: "/bin/sh"},
+      stdio: ["pipe", "pipe", "inherit"],
+    });
+    this.processo.stdout.on("data", (dati) => {
+      this.ricevuto = Buffer.concat([this.ricevuto, dati]);
+      this.avvisa?.();
+    });
+    this.fine = new Promise((risolvi) => this.processo.on("exit", (stato) => risolvi(stato)));
+  }
+
+  testo() {
+    return this.ricevuto.toString("utf8");
+  }
+
+  // Attende che il testo compaia almeno volte volte.
+  async attendi(cercato, volte) {
+    const inizio = Date.now();
+    while (occorrenze(this.testo(), cercato) < volte) {
+      assert.ok(Date.now() - inizio < limite, `Linux: ${JSON.stringify(cercato)} non compare`);
+      await new Promise((risolvi) => {
+        this.avvisa = risolvi;
+        setTimeout(risolvi, 1000);
+      });
+    }
+  }
+
+  async premi(tasti) {
+    for (const tasto of tasti) {
+      for (const carattere of byteDeiTasti[tasto] ?? tasto) {
+        this.processo.stdin.write(carattere);
+        await new Promise((risolvi) => setImmediate(risolvi));  // un tasto per volta
+      }
+    }
+  }
+
+  async incolla(testo) {
+    this.processo.stdin.write(testo.replaceAll("\n", "\r"));
+  }
+
+  async stato() {
+    const stato = await Promise.race([
+      this.fine,
+      new Promise((risolvi) => setTimeout(() => risolvi("non finito"), limite).unref()),
+    ]);
+    this.processo.stdin.end();
+    return stato;
+  }
+}
+
+// La pagina in Chromium.
+class NellaPagina {
+  static async apri(browser, opzioni = {}) {
+    const contesto = await browser.newContext({offline: true, ...opzioni});
+    const scheda = await contesto.newPage();
+    const richieste = [];
+    const errori = [];
+    scheda.on("request", (richiesta) => richieste.push(richiesta.url()));
+    scheda.on("pageerror", (errore) => errori.push(errore.message));
+    scheda.on("console", (messaggio) => {
+      if (messaggio.type() === "error") {
+        errori.push(messaggio.text());
+      }
+    });
+    await scheda.goto(indirizzo);
+    const questa = new NellaPagina(scheda, richieste, errori);
+    await questa.attendi(menu, 1);
+    return questa;
+  }
+
+  constructor(scheda, richieste, errori) {
+    this.scheda = scheda;
+    this.richieste = richieste;
+    this.errori = errori;
+  }
+
+  async testo() {
+    return (await this.byte()).toString("utf8");
+  }
+
+  // Tutto ciò che la pagina ha scritto nel terminale (uscita del programma ed eco).
+  async byte() {
+    const byte = await this.scheda.evaluate(() =>
+      Array.from(window.forme.registro(), (parte) => Array.from(parte)).flat());
+    return Buffer.from(byte);
+  }
+
+  async attendi(cercato, volte) {
+    await this.scheda.waitForFunction(
+      ([testo, quante]) => {
+        const decodifica = new TextDecoder();
+        const tutto = window.forme.registro().map((parte) => decodifica.decode(parte)).join("");
+        return tutto.split(testo).length - 1 >= quante;
+      },
+      [cercato, volte],
+      {timeout: limite, polling: 20});
+  }
+
+  async premi(tasti) {
+    for (const tasto of tasti) {
+      // ogni carattere come un tasto premuto (keydown, keyup); é come da una
+      // tastiera italiana, che ha il tasto
+      for (const nome of tasto in byteDeiTasti ? [tasto] : tasto) {
+        if (nome.length === 1 && nome > "~") {
+          await this.tastoNonAscii(nome);
+        } else {
+          await this.scheda.keyboard.press(nome);
+        }
+      }
+    }
+  }
+
+  async tastoNonAscii(carattere) {
+    this.protocollo ??= await this.scheda.context().newCDPSession(this.scheda);
+    await this.protocollo.send("Input.dispatchKeyEvent",
+      {type: "keyDown", key: carattere, text: carattere, unmodifiedText: carattere});
+    await this.protocollo.send("Input.dispatchKeyEvent", {type: "keyUp", key: carattere});
+  }
+
+  // Un incolla vero: l'evento paste sul campo in cui xterm.js riceve i tasti.
+  async incolla(testo) {
+    await this.scheda.evaluate((daIncollare) => {
+      const dati = new DataTransfer();
+      dati.setData("text/plain", daIncollare);
+      document.activeElement.dispatchEvent(
+        new ClipboardEvent("paste", {clipboardData: dati, bubbles: true, cancelable: true}));
+    }, testo);
+  }
+
+  // Lo stato di uscita detto dalla pagina.
+  async stato() {
+    const fine = this.scheda.locator("#fine");
+    await fine.filter({hasText: "stato di uscita"}).waitFor({timeout: limite});
+    const testo = await fine.textContent();
+    return Number(/stato di uscita (\d+)/.exec(testo)[1]);
+  }
+
+  // Il testo del terminale, dopo che xterm.js ha disegnato ciò che ha ricevuto;
+  // le righe che vanno a capo da sole sono una riga sola.
+  async schermo() {
+    return this.scheda.evaluate(async () => {
+      const schermo = window.forme.schermo;
+      await new Promise((risolvi) => schermo.write("", risolvi));
+      return testoDelTerminale(schermo);
+    });
+  }
+}
+
+// In ogni pagina: il testo di un terminale xterm.js.
+const testoDelTerminale = `
+window.testoDelTerminale = (schermo) => {
+  const buffer = schermo.buffer.active;
+  let testo = "";
+  for (let riga = 0; riga < buffer.length; riga++) {
+    const linea = buffer.getLine(riga);
+    testo += (riga > 0 && !linea.isWrapped ? "\\n" : "") + linea.translateToString(true);
+  }
+  return testo.trimEnd();
+};`;
+
+async function conChromium(prova) {
+  const browser = await chromium.launch({
+    executablePath: "/usr/bin/chromium",
+    args: [
+      "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+      "--disable-background-networking", "--disable-component-update", "--disable-sync",
+    ],
+  });
+  try {
+    await prova(browser);
+  } finally {
+    await browser.close();
+  }
+}
+
+async function apri(browser, opzioni) {
+  const questa = await NellaPagina.apri(browser, opzioni);
+  await questa.scheda.addScriptTag({content: testoDelTerminale});
+  return questa;
+}
+
+// Esegue una sessione (su Linux o nella pagina), passo per passo: dopo ogni
+// passo il testo atteso compare una volta in più. Restituisce lo stato di uscita
+// se l'ultimo passo finisce il programma.
+async function esegui(sessione, esecutore) {
+  for (const passo of sessione) {
+    const prima = occorrenze(await esecutore.testo(), passo.attendi ?? "");
+    if (passo.incolla !== undefined) {
+      await esecutore.incolla(passo.incolla);
+    } else {
+      await esecutore.premi(passo.premi);
+    }
+    if (passo.fine !== undefined) {
+      return esecutore.stato();
+    }
+    try {
+      await esecutore.attendi(passo.attendi, prima + 1);
+    } catch (errore) {
+      throw new Error(`dopo ${JSON.stringify(passo)}, sullo schermo: ` +
+        JSON.stringify((await esecutore.testo()).slice(-300)), {cause: errore});
+    }
+  }
+  return null;  // il programma non è finito
+}
+
+const prove = {
+  // Ogni sessione: gli stessi byte sullo schermo, lo stesso stato di uscita, e il
+  // terminale della pagina mostra ciò che mostra un terminale con quei byte.
+  async trascrizioni(browser) {
+    const solo = process.env.FORME_SESSIONE;  // una sola, per cercare un errore
+    for (const [nome, sessione] of Object.entries(sessioni)) {
+      if (solo && nome !== solo) {
+        continue;
+      }
+      const linux = new SuLinux();
+      await linux.attendi(menu, 1);
+      const statoLinux = await esegui(sessione, linux);
+      const nellaPagina = await apri(browser);
+      const statoPagina = await esegui(sessione, nellaPagina);
+      const byte = await nellaPagina.byte();
+      assert.equal(byte.toString("latin1"), linux.ricevuto.toString("latin1"), `${nome}: byte`);
+      assert.equal(statoPagina, statoLinux, `${nome}: stato di uscita`);
+      const atteso = await nellaPagina.scheda.evaluate(async (daLinux) => {
+        const schermo = window.forme.schermo;
+        const riferimento = new Terminal({cols: schermo.cols, rows: schermo.rows, scrollback: 1000});
+        await new Promise((risolvi) => riferimento.write(new Uint8Array(daLinux), risolvi));
+        return testoDelTerminale(riferimento);
+      }, Array.from(linux.ricevuto));
+      assert.equal(await nellaPagina.schermo(), atteso, `${nome}: schermo`);
+      assert.deepEqual(nellaPagina.errori, [], `${nome}: errori nella pagina`);
+      assert.deepEqual(nellaPagina.richieste.filter((url) => !url.startsWith("file://")), [],
+        `${nome}: tutto dal disco`);
+      await nellaPagina.scheda.context().close();
+      console.log(`ok ${nome}: ${byte.length} byte, stato ${statoPagina}`);
+    }
+  },
+
+  // Il tasto del menu non si vede, lo schermo si pulisce, i numeri hanno l'eco.
+  async schermate(browser) {
+    const nellaPagina = await apri(browser);
+    const colonne = await nellaPagina.scheda.evaluate(() => window.forme.schermo.cols);
+    assert.ok(colonne >= 80, `sul desktop almeno 80 colonne, non ${colonne}`);
+    assert.equal(await nellaPagina.schermo(), titoloEMenu, "il menu");
+    await nellaPagina.premi(["1"]);
+    await nellaPagina.attendi("Inserisci il lato : ", 1);
+    const quadrato = comeSulloSchermo(
+      `\n\t${titolo}\n\n\tutilizzando la classe astratta Forma\n\n\n\tQuadrato\n\n\tInserisci il lato :`);
+    assert.equal(await nellaPagina.schermo(), quadrato, "schermo pulito, tasto senza eco");
+    await nellaPagina.premi(["5"]);
+    await nellaPagina.attendi("5", 1);
+    assert.equal(await nellaPagina.schermo(), quadrato + " 5", "il numero ha l'eco");
+    await nellaPagina.premi(["Enter"]);
+    await nellaPagina.attendi("perimetro = 20", 1);
+    assert.equal(
+      await nellaPagina.schermo(),
+      quadrato + " 5\n" + comeSulloSchermo("\n\tlato = 5\n\tarea = 25\n\tperimetro = 20"));
+    await nellaPagina.premi(["x"]);
+    await nellaPagina.attendi(menu, 2);
+    assert.equal(await nellaPagina.schermo(), titoloEMenu, "la pausa: un tasto senza eco, poi il menu");
+  },
+
+  // La fine e un'esecuzione nuova, senza nulla della precedente; la versione.
+  async ricomincia(browser) {
+    const nellaPagina = await apri(browser);
+    const {scheda} = nellaPagina;
+    const versione = spawnSync(nativo, ["--version"], {encoding: "utf8"}).stdout;
+    assert.match(versione, /^forme \d+\.\d+\.\d+\naritmetica: long double, mantissa di \d+ bit\n$/);
+    assert.equal(await scheda.locator("#versione").textContent(),
+      versione.replace(/mantissa di \d+/, "mantissa di 113"), "la versione di forme --version");
+    assert.equal(await scheda.locator("#ricomincia").isVisible(), false);
+
+    // Ctrl-D a una richiesta chiude l'input; l'esecuzione nuova legge di nuovo.
+    await esegui(sessioni.ctrlDAllaRichiesta.slice(0, 1), nellaPagina);
+    await nellaPagina.premi(["Control+D"]);
+    assert.equal(await nellaPagina.stato(), 1);
+    assert.equal(await scheda.locator("#fine").textContent(),
+      "Il programma è terminato con stato di uscita 1: premi un tasto per ricominciare.");
+    assert.equal(await scheda.locator("#ricomincia").isVisible(), true);
+    await nellaPagina.premi(["x"]);
+    await nellaPagina.attendi(menu, 1);
+    assert.equal(await scheda.locator("#fine").textContent(), "");
+    assert.equal(await nellaPagina.schermo(), titoloEMenu, "un terminale nuovo con il menu");
+    const stato = await esegui([
+      {premi: ["1"], attendi: "Inserisci il lato : "},
+      {premi: ["5", "Enter"], attendi: "perimetro = 20"},
+      {premi: ["x"], attendi: menu},
+      {premi: ["Control+C"], fine: 130},
+    ], nellaPagina);
+    assert.equal(stato, 130);
+
+    // Il pulsante: un'altra esecuzione, e il terminale riprende i tasti.
+    await scheda.locator("#ricomincia").click();
+    await nellaPagina.attendi(menu, 1);
+    assert.equal(await nellaPagina.schermo(), titoloEMenu);
+    assert.equal(await scheda.evaluate(() => document.activeElement.className),
+      "xterm-helper-textarea");
+    assert.equal(await esegui([{premi: ["e"], fine: 1}], nellaPagina), 1);
+    assert.deepEqual(nellaPagina.errori, []);
+  },
+
+  // Un telefono (360 × 640, tocco): un tocco sul terminale dà la tastiera, nulla
+  // scorre di lato, il carattere resta di almeno 12 px e le righe lunghe vanno a capo.
+  async telefono(browser) {
+    const nellaPagina = await apri(browser,
+      {viewport: {width: 360, height: 640}, isMobile: true, hasTouch: true, deviceScaleFactor: 2});
+    const {scheda} = nellaPagina;
+    await scheda.evaluate(() => document.activeElement.blur());
+    await scheda.tap("#terminale");
+    assert.equal(await scheda.evaluate(() => document.activeElement.className),
+      "xterm-helper-textarea", "il tocco dà il fuoco al campo dei tasti");
+    const misure = await scheda.evaluate(() => ({
+      larghezza: document.documentElement.scrollWidth,
+      finestra: window.innerWidth,
+      carattere: parseFloat(getComputedStyle(document.querySelector(".xterm-rows")).fontSize),
+      colonne: window.forme.schermo.cols,
+      aCapo: (() => {
+        const buffer = window.forme.schermo.buffer.active;
+        let quante = 0;
+        for (let riga = 0; riga < buffer.length; riga++) {
+          quante += buffer.getLine(riga).isWrapped ? 1 : 0;
+        }
+        return quante;
+      })(),
+    }));
+    assert.ok(misure.larghezza <= misure.finestra, `scorre di lato: ${JSON.stringify(misure)}`);
+    assert.ok(misure.carattere >= 12, `carattere di ${misure.carattere} px`);
+    assert.ok(misure.colonne < 69 && misure.aCapo > 0, `righe a capo: ${JSON.stringify(misure)}`);
+    assert.equal(await nellaPagina.schermo(), titoloEMenu, "le righe lunghe vanno a capo intere");
+    await scheda.screenshot({path: path.join(cartellaUscita, "telefono-menu.png")});
+    await esegui([
+      {premi: ["3"], attendi: "lato a : "},
+      {premi: ["3", "Enter", "4", "Enter", "5", "Enter"], attendi: "perimetro = 12"},
+    ], nellaPagina);
+    await nellaPagina.schermo();
+    await scheda.screenshot({path: path.join(cartellaUscita, "telefono-triangolo.png")});
+    assert.ok(await scheda.evaluate(() => document.documentElement.scrollWidth <= innerWidth));
+    console.log(`telefono: ${JSON.stringify(misure)}`);
+  },
+
+  // La tastiera sola e un lettore di schermo: il fuoco al terminale all'apertura,
+  // il testo dello schermo nell'albero di accessibilità.
+  async accessibilita(browser) {
+    const nellaPagina = await apri(browser, {viewport: {width: 1280, height: 800}});
+    const {scheda} = nellaPagina;
+    assert.equal(await scheda.evaluate(() => document.documentElement.lang), "it");
+    assert.equal(await scheda.evaluate(() => document.activeElement.className),
+      "xterm-helper-textarea", "il terminale ha il fuoco all'apertura");
+    const protocollo = await scheda.context().newCDPSession(scheda);
+    const nomi = async () => {
+      const {nodes: nodi} = await protocollo.send("Accessibility.getFullAXTree");
+      return nodi.map((nodo) => nodo.name?.value ?? "").join("\n");
+    };
+    const attendiNellAlbero = async (testi) => {
+      const inizio = Date.now();
+      let trovati = "";
+      while (!testi.every((testo) => trovati.includes(testo))) {
+        assert.ok(Date.now() - inizio < limite, `non nell'albero: ${testi}\n${trovati}`);
+        await new Promise((risolvi) => setTimeout(risolvi, 50));
+        trovati = await nomi();
+      }
+    };
+    await attendiNellAlbero(["Menu", "1 - Quadrato", "5 - Cerchio", "e - Esci"]);
+    await esegui([
+      {premi: ["5"], attendi: "raggio : "},
+      {premi: ["1", "Enter"], attendi: "circonferenza = 6.28"},
+    ], nellaPagina);
+    await attendiNellAlbero(["Cerchio", "inserisci il raggio : 1", "area = 3.14"]);
+    await nellaPagina.schermo();
+    await scheda.screenshot({path: path.join(cartellaUscita, "desktop-cerchio.png")});
+  },
+
+  // Il riquadro del disegno: vuoto e nascosto finché non c'è un disegno; un SVG
+  // vi si mostra come immagine, senza eseguirne gli script; sul telefono sta sotto
+  // il terminale; un'esecuzione nuova lo nasconde.
+  async disegno(browser) {
+    const svg = '<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" ' +
+      'onload="window.top.eseguito = true"><rect x="10" y="10" width="80" height="80" ' +
+      'fill="#2a6bd1"/><script>window.top.eseguito = true;</script></svg>';
+    for (const [nome, viewport] of [["desktop", {width: 1280, height: 800}],
+                                    ["telefono", {width: 360, height: 640}]]) {
+      const nellaPagina = await apri(browser, {viewport});
+      const {scheda} = nellaPagina;
+      const riquadro = scheda.locator("#disegno");
+      assert.equal(await riquadro.isVisible(), false, "nascosto all'inizio");
+      await scheda.evaluate((testo) => window.forme.disegno(testo), svg);
+      await scheda.waitForFunction(() => document.querySelector("#disegno img").naturalWidth > 0);
+      assert.equal(await riquadro.isVisible(), true);
+      assert.equal(await scheda.evaluate(() => window.eseguito), undefined, "nessuno script");
+      const terminale = await scheda.locator("#terminale").boundingBox();
+      const disegno = await riquadro.boundingBox();
+      if (nome === "telefono") {
+        assert.ok(disegno.y >= terminale.y + terminale.height, "sotto il terminale");
+      } else {
+        assert.ok(disegno.x >= terminale.x + terminale.width, "accanto al terminale");
+      }
+      await scheda.screenshot({path: path.join(cartellaUscita, `disegno-${nome}.png`),
+        fullPage: true});
+      await esegui([{premi: ["e"], fine: 1}], nellaPagina);
+      await nellaPagina.premi(["x"]);
+      await nellaPagina.attendi(menu, 1);
+      assert.equal(await riquadro.isVisible(), false, "un'esecuzione nuova lo nasconde");
+      await scheda.context().close();
+    }
+  },
+};
+
+titoloEMenu = comeSulloSchermo(
+  `\n\t${titolo}\n\n\tutilizzando la classe astratta Forma\n\n\n\t\tMenu\n` +
+  "\n\t1 - Quadrato\n\t2 - Rettangolo\n\t3 - Triangolo\n\t4 - Rombo\n\t5 - Cerchio\n\te - Esci");
+const prova = prove[process.argv[2]];
+assert.ok(prova, `prova sconosciuta: ${process.argv[2]}`);
+fs.mkdirSync(cartellaUscita, {recursive: true});
+await conChromium(prova);
+console.log(`ok ${process.argv[2]}`);

@@ -1,0 +1,129 @@
+// La pagina: lo schermo (xterm.js), il programma forme (forme.js, creaForme) e il
+// suo ciclo di vita. A ogni esecuzione un'istanza nuova del programma e un
+// Terminale nuovo (terminale.js), così nulla passa da un'esecuzione all'altra;
+// alla fine la pagina dice lo stato di uscita, e un tasto o il pulsante
+// Ricomincia avviano un'altra esecuzione.
+
+"use strict";
+
+const elementi = {
+  terminale: document.getElementById("terminale"),
+  disegno: document.getElementById("disegno"),
+  fine: document.getElementById("fine"),
+  ricomincia: document.getElementById("ricomincia"),
+  versione: document.getElementById("versione"),
+};
+
+// Il carattere resta di 15 px: se lo schermo è stretto, le righe vanno a capo.
+const schermo = new Terminal({
+  screenReaderMode: true,  // il testo dello schermo è anche nell'albero di accessibilità
+  fontFamily: "'DejaVu Sans Mono', 'Liberation Mono', monospace",
+  fontSize: 15,
+  cursorBlink: true,
+  scrollback: 1000,
+});
+const adatta = new FitAddon.FitAddon();
+schermo.loadAddon(adatta);
+schermo.open(elementi.terminale);
+adatta.fit();
+new ResizeObserver(() => adatta.fit()).observe(elementi.terminale);
+schermo.focus();
+
+let terminale = null;  // il Terminale dell'esecuzione in corso; null alla fine
+let ultimoTerminale = null;
+let indirizzoDisegno = null;
+
+schermo.onData((dati) => {
+  if (terminale === null) {
+    avvia();  // finito il programma, un tasto qualsiasi ricomincia
+  } else {
+    terminale.ricevi(dati);
+  }
+});
+elementi.ricomincia.addEventListener("click", () => {
+  avvia();
+  schermo.focus();
+});
+
+// Il disegno dell'ultimo risultato, come immagine: un SVG in un <img> non esegue
+// script né carica altro.
+function mostraDisegno(svg) {
+  const vecchio = indirizzoDisegno;
+  indirizzoDisegno = URL.createObjectURL(new Blob([svg], {type: "image/svg+xml"}));
+  elementi.disegno.querySelector("img").src = indirizzoDisegno;
+  elementi.disegno.hidden = false;
+  if (vecchio !== null) {
+    URL.revokeObjectURL(vecchio);
+  }
+}
+
+function nascondiDisegno() {
+  elementi.disegno.hidden = true;
+  elementi.disegno.querySelector("img").removeAttribute("src");
+  if (indirizzoDisegno !== null) {
+    URL.revokeObjectURL(indirizzoDisegno);
+    indirizzoDisegno = null;
+  }
+}
+
+// Gli argomenti di main: solo il nome del programma.
+function argomenti(modulo) {
+  const nome = "forme";
+  const testo = modulo._malloc(nome.length + 1);
+  modulo.stringToUTF8(nome, testo, nome.length + 1);
+  const argv = modulo._malloc(8);
+  modulo.setValue(argv, testo, "i32");
+  modulo.setValue(argv + 4, 0, "i32");
+  return argv;
+}
+
+async function avvia() {
+  elementi.fine.textContent = "";
+  elementi.ricomincia.hidden = true;
+  nascondiDisegno();
+  schermo.reset();
+  const questo = new Terminale((byte) => schermo.write(byte), () => schermo.buffer.active.cursorX);
+  questo.mostraDisegno = mostraDisegno;
+  terminale = questo;
+  ultimoTerminale = questo;
+
+  // La fine: main che ritorna, o l'uscita dal programma (Ctrl-C), che passa da quit.
+  let concludi;
+  const fine = new Promise((risolvi) => {
+    concludi = risolvi;
+  });
+  const uscita = (byte) => questo.uscita(byte & 0xff);
+  const modulo = await creaForme({
+    terminale: questo,
+    stdout: uscita,
+    stderr: uscita,
+    quit: (stato, eccezione) => {
+      concludi(stato);
+      throw eccezione;  // ferma il programma; emscripten la riconosce
+    },
+  });
+  if (elementi.versione.textContent === "") {
+    elementi.versione.textContent = modulo.UTF8ToString(modulo._forme_versione());
+  }
+  modulo.ccall("main", "number", ["number", "number"], [1, argomenti(modulo)], {async: true})
+    .then(concludi, (errore) => {
+      if (errore?.name !== "ExitStatus") {
+        throw errore;
+      }
+    });
+  const stato = await fine;
+  questo.svuota();
+  terminale = null;
+  elementi.fine.textContent =
+    `Il programma è terminato con stato di uscita ${stato}: premi un tasto per ricominciare.`;
+  elementi.ricomincia.hidden = false;
+}
+
+// Per le prove: lo schermo e tutto ciò che l'ultima esecuzione vi ha scritto.
+window.forme = {
+  schermo,
+  registro: () => ultimoTerminale.registro,
+  disegno: mostraDisegno,  // ciò che il programma chiama per un disegno
+};
+
+avvia();
