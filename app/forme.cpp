@@ -216,7 +216,9 @@ int avvia(std::span<char*> argomenti) {
     } else {
         std::cout << "forme " FORME_VERSIONE "\n"
                   << "aritmetica: long double, mantissa di "
-                  << std::numeric_limits<long double>::digits << " bit\n";
+                  << std::numeric_limits<long double>::digits << " bit\n"
+                  << "Copyright (c) 2026 gli autori di forme\n"
+                     "Licenza MIT: software libero, senza alcuna garanzia.\n";
     }
     return 0;
 }
