@@ -72,7 +72,7 @@ else()
     endif()
 
     # Il pacchetto Debian. L'architettura è quella per cui si compila, anche in una
-    # compilazione incrociata (dpkg-architecture dalla tripla GNU del compilatore).
+    # compilazione incrociata (la tripla GNU del compilatore, per cpack-deb.cmake).
     set(CPACK_GENERATOR DEB)
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
     set(CPACK_DEBIAN_PACKAGE_SECTION math)
@@ -91,13 +91,12 @@ Forma, e ogni risultato è stampato attraverso di essa.")
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
     if(CMAKE_CROSSCOMPILING)
-        execute_process(
-            COMMAND dpkg-architecture -t ${CMAKE_LIBRARY_ARCHITECTURE} -q DEB_HOST_ARCH
-            OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE
-            OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
+        set(CPACK_FORME_TRIPLA_GNU ${CMAKE_LIBRARY_ARCHITECTURE})
     endif()
+    set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/pacchetti/cpack-deb.cmake)
 endif()
 
-# Qui, quando ci sarà, lo zip della pagina web.
+# Lo zip della pagina web, quando la pagina ci sarà, va qui: un altro pacchetto
+# dello stesso CPack, con index.html che si apre anche senza rete.
 
 include(CPack)

@@ -49,13 +49,13 @@ uguale() {
 # proprietario.
 contenuto_deb() {
     local atteso ottenuto
-    atteso="-rwxr-xr-x root/root ./usr/bin/forme
--rw-r--r-- root/root ./usr/share/bash-completion/completions/forme
--rw-r--r-- root/root ./usr/share/doc/forme/changelog.gz
--rw-r--r-- root/root ./usr/share/doc/forme/copyright
--rw-r--r-- root/root ./usr/share/lintian/overrides/forme
--rw-r--r-- root/root ./usr/share/man/man1/forme.1.gz"
-    ottenuto=$(dpkg-deb -c "$1" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | LC_ALL=C sort)
+    atteso="./usr/bin/forme -rwxr-xr-x root/root
+./usr/share/bash-completion/completions/forme -rw-r--r-- root/root
+./usr/share/doc/forme/changelog.gz -rw-r--r-- root/root
+./usr/share/doc/forme/copyright -rw-r--r-- root/root
+./usr/share/lintian/overrides/forme -rw-r--r-- root/root
+./usr/share/man/man1/forme.1.gz -rw-r--r-- root/root"
+    ottenuto=$(dpkg-deb -c "$1" | awk '$1 !~ /^d/ { print $6, $1, $2 }' | LC_ALL=C sort)
     uguale "$1: i file del pacchetto" "$atteso" "$ottenuto"
     ottenuto=$(dpkg-deb -c "$1" | awk '$1 ~ /^d/ && ($1 != "drwxr-xr-x" || $2 != "root/root")')
     uguale "$1: cartelle di root, 0755" "" "$ottenuto"
@@ -64,7 +64,8 @@ contenuto_deb() {
 lintian_deb() {
     local uscita stato=0
     uscita=$(lintian --display-info --pedantic --fail-on error,warning "$1" 2>&1) || stato=$?
-    printf 'lintian:\n%s\n' "$uscita" | grep -v 'running with root privileges'
+    uscita=$(printf '%s\n' "$uscita" | grep -v 'running with root privileges' || true)
+    echo "lintian --pedantic: ${uscita:-niente da segnalare}"
     [ "$stato" -eq 0 ] || fallito "$1: lintian trova errori o avvisi"
     # le eccezioni, che il pacchetto porta con il loro motivo
     echo "eccezioni per lintian (/usr/share/lintian/overrides/forme):"
