@@ -9,6 +9,7 @@ sorgente=$1
 versione=$2
 manutentore=$3
 uscita=$4
+trap 'rm -f "$uscita.nuovo"' EXIT  # un file a metà non resta
 
 prima=$(sed -n 's/^## \([^ ]*\) .*/\1/p' "$sorgente" | head -n 1)
 if [ "$prima" != "$versione" ]; then

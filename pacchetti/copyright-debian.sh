@@ -8,6 +8,7 @@ set -eu
 licenza=$1
 uscita=$2
 collegamento=${3:-}
+trap 'rm -f "$uscita.nuovo"' EXIT  # un file a metà non resta
 
 titolari=$(sed -n 's/^Copyright (c) //p' "$licenza")
 if [ -z "$titolari" ]; then

@@ -59,6 +59,11 @@ contenuto_deb() {
     uguale "$1: i file del pacchetto" "$atteso" "$ottenuto"
     ottenuto=$(dpkg-deb -c "$1" | awk '$1 ~ /^d/ && ($1 != "drwxr-xr-x" || $2 != "root/root")')
     uguale "$1: cartelle di root, 0755" "" "$ottenuto"
+    # i campi di controllo; nessuna dipendenza, perché forme è collegato staticamente
+    uguale "$1: sezione e priorità" $'math\noptional' "$(dpkg-deb -f "$1" Section Priority | sed 's/^[^:]*: //')"
+    [ -n "$(dpkg-deb -f "$1" Maintainer)" ] || fallito "$1: manca il campo Maintainer"
+    [ -z "$(dpkg-deb -f "$1" Depends Pre-Depends)" ] ||
+        fallito "$1: dipende da $(dpkg-deb -f "$1" Depends Pre-Depends)"
 }
 
 lintian_deb() {
