@@ -152,7 +152,10 @@ int esegui() {
 
 std::string versione() {
     return "forme " FORME_VERSIONE "\naritmetica: long double, mantissa di " +
-           std::to_string(std::numeric_limits<long double>::digits) + " bit\n";
+           std::to_string(std::numeric_limits<long double>::digits) +
+           " bit\n"
+           "Copyright (c) 2026 gli autori di forme\n"
+           "Licenza MIT: software libero, senza alcuna garanzia.\n";
 }
 
 namespace {

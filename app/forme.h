@@ -19,5 +19,5 @@ void calcolaCerchio(Forma* forma);
 // dell'input. Restituisce lo stato di uscita del programma, sempre 1.
 int esegui();
 
-// Ciò che scrive forme --version: la versione e il formato dei long double.
+// Ciò che scrive forme --version: la versione, il formato dei long double e la licenza.
 std::string versione();

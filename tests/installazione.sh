@@ -8,9 +8,13 @@ destinazione=$(mktemp -d)
 trap 'rm -rf "$destinazione"' EXIT
 cmake --install "$build" --prefix "$destinazione" >/dev/null
 test -x "$destinazione/bin/forme"
-test -f "$destinazione/share/man/man1/forme.1"
-grep -q '^\.TH FORME 1' "$destinazione/share/man/man1/forme.1"
-"$@" "$destinazione/bin/forme" --version | grep -q '^forme [0-9]'
+# la pagina di manuale, compressa, con la versione del programma
+versione=$("$@" "$destinazione/bin/forme" --version | sed -n 's/^forme \([0-9][0-9.]*\)$/\1/p')
+test -n "$versione"
+gzip -dc "$destinazione/share/man/man1/forme.1.gz" | grep -q "^\.TH FORME 1 .* \"forme $versione\" "
+# il copyright e il changelog, anche loro con la versione del programma
+grep -q '^License: Expat$' "$destinazione/share/doc/forme/copyright"
+gzip -dc "$destinazione/share/doc/forme/changelog.gz" | head -n 1 | grep -q "^forme ($versione) "
 # il completamento di bash, nel file che bash-completion cerca per il comando forme:
 # le parole della riga di comando, l'ultima quella da completare
 completamento="$destinazione/share/bash-completion/completions/forme"

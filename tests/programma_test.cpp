@@ -398,7 +398,9 @@ TEST(Programma, Argomenti) {
     const Esecuzione versione = forme("e\n", {"--version"});
     EXPECT_EQ(versione.uscita,
               righe("forme " FORME_VERSIONE "\naritmetica: long double, mantissa di " +
-                    std::to_string(mantissaLongDouble) + " bit\n"));
+                    std::to_string(mantissaLongDouble) +
+                    " bit\nCopyright (c) 2026 gli autori di forme\n"
+                    "Licenza MIT: software libero, senza alcuna garanzia.\n"));
     EXPECT_EQ(versione.stato, 0);
 
     for (const std::vector<std::string>& sbagliati :

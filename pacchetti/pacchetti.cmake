@@ -1,0 +1,102 @@
+# Installazione e pacchetti (cmake --build BUILD --target package): su Linux il
+# pacchetto Debian forme_VERSIONE_ARCHITETTURA.deb, per Windows uno zip con
+# forme.exe. La versione è solo quella di project(): il programma, la pagina di
+# manuale, il changelog e i pacchetti la prendono da lì.
+include(GNUInstallDirs)
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(FORME_MANUTENTORE "gli autori di forme <forme@example.org>" CACHE STRING
+    "Chi cura i pacchetti, come \"Nome <indirizzo>\" (campo Maintainer e changelog)")
+set(documenti ${PROJECT_BINARY_DIR}/pacchetti)
+
+set(CPACK_PACKAGE_NAME forme)
+set(CPACK_PACKAGE_VENDOR "gli autori di forme")
+set(CPACK_PACKAGE_CONTACT "${FORME_MANUTENTORE}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "area e perimetro di alcune forme geometriche")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+
+if(WIN32)
+    # Lo zip per Windows: forme.exe e, con le righe di Windows (CR LF), il README
+    # e la licenza come file .txt, che Windows apre da sé.
+    install(TARGETS forme RUNTIME DESTINATION .)
+    foreach(testo README.md LICENSE)
+        file(READ ${PROJECT_SOURCE_DIR}/${testo} contenuto)
+        string(REPLACE "\n" "\r\n" contenuto "${contenuto}")
+        get_filename_component(nome ${testo} NAME_WE)
+        file(WRITE ${documenti}/${nome}.txt "${contenuto}")
+        install(FILES ${documenti}/${nome}.txt DESTINATION .)
+        set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY
+            CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${testo})
+    endforeach()
+    set(CPACK_GENERATOR ZIP)
+    set(CPACK_SYSTEM_NAME win64)
+else()
+    install(TARGETS forme RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    # Spogliato (--strip, e sempre nei pacchetti), come fa Debian anche senza la
+    # sezione .comment: le versioni dei compilatori, che non servono a eseguirlo.
+    install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/forme\"
+            COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+    install(FILES completamento/forme.bash
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME forme)
+
+    # La pagina di manuale con la versione, compressa come Debian la vuole:
+    # gzip -9, senza nome né data del file (-n), così il pacchetto è riproducibile.
+    configure_file(man/forme.1.in ${documenti}/forme.1 @ONLY)
+    # Il changelog di Debian da CHANGELOG.md, e il file copyright da LICENSE.
+    if(FORME_STATICO)
+        set(collegamento statico)
+    endif()
+    add_custom_command(OUTPUT ${documenti}/forme.1.gz ${documenti}/changelog.gz ${documenti}/copyright
+        COMMAND gzip -9nkf forme.1
+        COMMAND sh ${PROJECT_SOURCE_DIR}/pacchetti/changelog-debian.sh
+            ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${PROJECT_VERSION} ${FORME_MANUTENTORE} changelog
+        COMMAND gzip -9nkf changelog
+        COMMAND sh ${PROJECT_SOURCE_DIR}/pacchetti/copyright-debian.sh
+            ${PROJECT_SOURCE_DIR}/LICENSE copyright ${collegamento}
+        DEPENDS ${documenti}/forme.1 CHANGELOG.md LICENSE
+            pacchetti/changelog-debian.sh pacchetti/copyright-debian.sh
+        WORKING_DIRECTORY ${documenti}
+        VERBATIM)
+    add_custom_target(documenti ALL
+        DEPENDS ${documenti}/forme.1.gz ${documenti}/changelog.gz ${documenti}/copyright)
+    install(FILES ${documenti}/forme.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${documenti}/copyright ${documenti}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    if(FORME_STATICO)
+        # per lintian, le eccezioni di un forme collegato staticamente, con i motivi
+        install(FILES pacchetti/lintian-overrides
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME forme)
+    endif()
+
+    # Il pacchetto Debian. L'architettura è quella per cui si compila, anche in una
+    # compilazione incrociata (la tripla GNU del compilatore, per cpack-deb.cmake).
+    set(CPACK_GENERATOR DEB)
+    set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+    set(CPACK_DEBIAN_PACKAGE_SECTION math)
+    set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+    # la descrizione lunga, sotto il riassunto
+    set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+        "Calcola l'area e il perimetro di un quadrato, un rettangolo, un triangolo,
+un rombo o un cerchio: da un menu che si comanda con un tasto, oppure con il
+nome di una forma e le sue misure sulla riga di comando (forme cerchio 2).
+Ogni misura è controllata, e una misura rifiutata è spiegata.
+
+È anche un esempio di classe astratta in C++: ogni forma deriva dalla classe
+Forma, e ogni risultato è stampato attraverso di essa.")
+    # le dipendenze dalle librerie condivise, da dpkg-shlibdeps: nessuna per un
+    # forme collegato staticamente
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+    if(CMAKE_CROSSCOMPILING)
+        set(CPACK_FORME_TRIPLA_GNU ${CMAKE_LIBRARY_ARCHITECTURE})
+    endif()
+    set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/pacchetti/cpack-deb.cmake)
+endif()
+
+# Lo zip della pagina web, quando la pagina ci sarà, va qui: un altro pacchetto
+# dello stesso CPack, con index.html che si apre anche senza rete.
+
+include(CPack)

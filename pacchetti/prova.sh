@@ -1,0 +1,210 @@
+#!/usr/bin/env bash
+# Prova i pacchetti come li usa chi li scarica. Da root, su Debian:
+#   pacchetti/prova.sh build/forme_1.0.0_amd64.deb build-aarch64/forme_1.0.0_arm64.deb \
+#       build-windows/forme-1.0.0-win64.zip
+# Ogni .deb: i file che deve contenere, lintian senza errori né avvisi. Quello
+# dell'architettura di questa macchina si installa con apt-get: forme, la pagina di
+# manuale e il completamento in una bash interattiva, i file controllati con
+# dpkg --verify; poi apt-get remove --purge non lascia nulla. Gli altri: forme del
+# pacchetto sotto qemu-user. Uno .zip: forme.exe, README.txt e LICENSE.txt con le
+# righe di Windows, e forme.exe sotto Wine.
+# Servono lintian, dpkg-dev, man-db, bash-completion, tmux, qemu-user e wine64.
+set -euo pipefail
+
+cartella=$(mktemp -d)
+installato=""
+tmux=(tmux -L "forme-prova-$$" -f /dev/null)
+wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+finale() {
+    "${tmux[@]}" kill-server 2>/dev/null || true
+    if [ -d "$cartella/wine" ]; then
+        WINEPREFIX="$cartella/wine" "$wineserver" -k 2>/dev/null || true
+    fi
+    if [ -n "$installato" ]; then
+        apt-get remove --purge -y forme >/dev/null || true
+    fi
+    rm -rf "$cartella"
+}
+trap finale EXIT
+
+fallito() {
+    echo "ERRORE: $*" >&2
+    exit 1
+}
+
+# L'uscita di "forme cerchio 2" e di "forme quadrato 5", com'è su Linux.
+cerchio=$'\n\traggio = 2\n\tarea = 12.56\n\tcirconferenza = 12.56\n'
+quadrato=$'\n\tlato = 5\n\tarea = 25\n\tperimetro = 20\n'
+
+# uguale DESCRIZIONE ATTESO OTTENUTO
+uguale() {
+    if [ "$2" != "$3" ]; then
+        printf 'atteso:\n%s\nottenuto:\n%s\n' "$2" "$3" | cat -A >&2
+        fallito "$1"
+    fi
+}
+
+# I file che ogni pacchetto Debian installa, tutti e soli, con i permessi e il
+# proprietario.
+contenuto_deb() {
+    local atteso ottenuto
+    atteso="./usr/bin/forme -rwxr-xr-x root/root
+./usr/share/bash-completion/completions/forme -rw-r--r-- root/root
+./usr/share/doc/forme/changelog.gz -rw-r--r-- root/root
+./usr/share/doc/forme/copyright -rw-r--r-- root/root
+./usr/share/lintian/overrides/forme -rw-r--r-- root/root
+./usr/share/man/man1/forme.1.gz -rw-r--r-- root/root"
+    ottenuto=$(dpkg-deb -c "$1" | awk '$1 !~ /^d/ { print $6, $1, $2 }' | LC_ALL=C sort)
+    uguale "$1: i file del pacchetto" "$atteso" "$ottenuto"
+    ottenuto=$(dpkg-deb -c "$1" | awk '$1 ~ /^d/ && ($1 != "drwxr-xr-x" || $2 != "root/root")')
+    uguale "$1: cartelle di root, 0755" "" "$ottenuto"
+    # i campi di controllo; nessuna dipendenza, perché forme è collegato staticamente
+    uguale "$1: sezione e priorità" $'math\noptional' "$(dpkg-deb -f "$1" Section Priority | sed 's/^[^:]*: //')"
+    [ -n "$(dpkg-deb -f "$1" Maintainer)" ] || fallito "$1: manca il campo Maintainer"
+    [ -z "$(dpkg-deb -f "$1" Depends Pre-Depends)" ] ||
+        fallito "$1: dipende da $(dpkg-deb -f "$1" Depends Pre-Depends)"
+}
+
+lintian_deb() {
+    local uscita stato=0
+    uscita=$(lintian --display-info --pedantic --fail-on error,warning "$1" 2>&1) || stato=$?
+    uscita=$(printf '%s\n' "$uscita" | grep -v 'running with root privileges' || true)
+    echo "lintian --pedantic: ${uscita:-niente da segnalare}"
+    [ "$stato" -eq 0 ] || fallito "$1: lintian trova errori o avvisi"
+    # le eccezioni, che il pacchetto porta con il loro motivo
+    echo "eccezioni per lintian (/usr/share/lintian/overrides/forme):"
+    dpkg-deb --fsys-tarfile "$1" | tar -xO ./usr/share/lintian/overrides/forme | grep -v '^#'
+}
+
+# Il completamento di forme ro, con il tasto Tab in una bash interattiva su un
+# terminale (tmux), configurata come quella di un nuovo utente Debian.
+completamento_interattivo() {
+    local rc="$cartella/bashrc" schermo="" i
+    printf '. /etc/skel/.bashrc\nPS1="pronto> "\n' >"$rc"
+    "${tmux[@]}" new-session -d -x 80 -y 10 "HISTFILE=/dev/null bash --rcfile '$rc' -i"
+    for ((i = 0; i < 300; i++)); do  # fino a 30 s: è un limite contro il blocco, non un'attesa
+        schermo=$("${tmux[@]}" capture-pane -p)
+        [[ $schermo == *"pronto> "* ]] && break
+        sleep 0.1
+    done
+    "${tmux[@]}" send-keys 'forme ro' Tab
+    for ((i = 0; i < 300; i++)); do
+        schermo=$("${tmux[@]}" capture-pane -p)
+        [[ $schermo == *"pronto> forme rombo"* ]] && break
+        sleep 0.1
+    done
+    "${tmux[@]}" kill-server
+    [[ $schermo == *"pronto> forme rombo"* ]] ||
+        fallito "in bash -i, Tab non completa 'forme ro' in 'forme rombo'; lo schermo:
+$schermo"
+}
+
+# I file del pacchetto che dpkg escluderebbe (path-exclude in /etc/dpkg/dpkg.cfg.d/,
+# come nelle immagini minime che tolgono pagine di manuale e documentazione): per
+# provare il pacchetto li si include, solo in questa installazione.
+inclusioni_dpkg() {
+    local deb=$1 modello file
+    [ -d /etc/dpkg/dpkg.cfg.d ] || return 0
+    while read -r modello; do
+        while read -r file; do
+            # shellcheck disable=SC2053  # il modello di dpkg è un glob
+            if [[ $file == $modello ]]; then
+                echo "nota: dpkg escluderebbe $file ($modello): incluso per la prova" >&2
+                echo "-oDpkg::Options::=--path-include=$file"
+            fi
+        done < <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }')
+    done < <(sed -n 's/^path-exclude[= ]\+//p' /etc/dpkg/dpkg.cfg.d/* 2>/dev/null)
+}
+
+prova_deb_installato() {
+    local deb file opzioni
+    deb=$(realpath "$1")
+    dpkg-query -W -f='${Status}' forme 2>/dev/null | grep -q 'install ok installed' &&
+        fallito "forme è già installato: la prova ha bisogno di una macchina senza"
+    mapfile -t opzioni < <(inclusioni_dpkg "$deb")
+    installato=sì
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${opzioni[@]}" "$deb"
+    uguale "forme installato in /usr/bin" /usr/bin/forme "$(command -v forme)"
+    uguale "forme cerchio 2" "$cerchio" "$(forme cerchio 2; echo x)"
+    uguale "man -w forme" /usr/share/man/man1/forme.1.gz "$(man -w forme)"
+    man forme 2>/dev/null | grep -q 'area e perimetro di alcune forme geometriche' ||
+        fallito "man forme non mostra la pagina"
+    completamento_interattivo
+    [ -z "$(dpkg --verify forme)" ] || fallito "dpkg --verify forme: $(dpkg --verify forme)"
+
+    local -a elenco
+    mapfile -t elenco < <(dpkg -L forme)
+    DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y forme
+    installato=""
+    dpkg-query -W -f='${Status}' forme 2>/dev/null | grep -q 'installed' &&
+        fallito "forme è ancora installato"
+    for file in "${elenco[@]}"; do
+        # restano solo le cartelle di altri pacchetti, come /usr/bin
+        if [ -e "$file" ] || [ -L "$file" ]; then
+            if ! [ -d "$file" ] || ! dpkg-query -S "$file" >/dev/null 2>&1; then
+                fallito "dopo apt-get remove --purge forme resta $file"
+            fi
+        fi
+    done
+    echo "$1: installato, provato e rimosso senza resti"
+}
+
+prova_deb_altra_architettura() {
+    local deb=$1 architettura=$2 processore
+    processore=$(dpkg-architecture -a "$architettura" -q DEB_HOST_GNU_CPU 2>/dev/null)
+    dpkg-deb -x "$deb" "$cartella/$architettura"
+    uguale "forme cerchio 2 ($architettura, sotto qemu-$processore)" "$cerchio" \
+        "$("qemu-$processore" "$cartella/$architettura/usr/bin/forme" cerchio 2; echo x)"
+    echo "$deb: forme sotto qemu-$processore"
+}
+
+prova_zip() {
+    local zip testo righe crlf
+    zip=$(realpath "$1")
+    mkdir "$cartella/zip"
+    (cd "$cartella/zip" && cmake -E tar xf "$zip")
+    local -a eseguibili
+    mapfile -t eseguibili < <(find "$cartella/zip" -name forme.exe)
+    [ ${#eseguibili[@]} -eq 1 ] || fallito "$1: forme.exe manca o non è uno solo"
+    local radice=${eseguibili[0]%/forme.exe}
+    for testo in README.txt LICENSE.txt; do
+        [ -f "$radice/$testo" ] || fallito "$1: manca $testo accanto a forme.exe"
+        righe=$(wc -l <"$radice/$testo")
+        crlf=$(grep -c $'\r$' "$radice/$testo" || true)
+        if [ "$righe" -eq 0 ] || [ "$righe" != "$crlf" ]; then
+            fallito "$1: $testo ha $crlf righe su $righe che finiscono con CR LF"
+        fi
+    done
+    # Wine con un prefisso suo, senza Mono né Gecko, che forme.exe non usa
+    export WINEPREFIX="$cartella/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    "$wine" wineboot --init >"$cartella/wine.log" 2>&1 || { cat "$cartella/wine.log"; fallito "wineboot"; }
+    "$wineserver" -w
+    uguale "forme.exe quadrato 5 sotto Wine" "${quadrato//$'\n'/$'\r\n'}" \
+        "$("$wine" "$radice/forme.exe" quadrato 5 </dev/null; echo x)"
+    "$wineserver" -k || true
+    echo "$1: forme.exe sotto Wine"
+}
+
+nativa=$(dpkg --print-architecture)
+# le uscite finiscono con una x, perché $( ) toglierebbe gli a capo finali
+cerchio+=x
+quadrato+=x
+for pacchetto in "$@"; do
+    echo "== $pacchetto"
+    case $pacchetto in
+    *.deb)
+        contenuto_deb "$pacchetto"
+        lintian_deb "$pacchetto"
+        architettura=$(dpkg-deb -f "$pacchetto" Architecture)
+        if [ "$architettura" = "$nativa" ]; then
+            prova_deb_installato "$pacchetto"
+        else
+            prova_deb_altra_architettura "$pacchetto" "$architettura"
+        fi
+        ;;
+    *.zip) prova_zip "$pacchetto" ;;
+    *) fallito "$pacchetto: né .deb né .zip" ;;
+    esac
+done
+echo "pacchetti provati: $#"
