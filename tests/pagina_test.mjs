@@ -450,7 +450,8 @@ const prove = {
     const nellaPagina = await apri(browser);
     const {scheda} = nellaPagina;
     const versione = spawnSync(nativo, ["--version"], {encoding: "utf8"}).stdout;
-    assert.match(versione, /^forme \d+\.\d+\.\d+\naritmetica: long double, mantissa di \d+ bit\n$/);
+    assert.match(versione,
+      /^forme \d+\.\d+\.\d+\naritmetica: long double, mantissa di \d+ bit\nCopyright .*\nLicenza MIT/);
     assert.equal(await scheda.locator("#versione").textContent(),
       versione.replace(/mantissa di \d+/, "mantissa di 113"), "la versione di forme --version");
     assert.equal(await scheda.locator("#ricomincia").isVisible(), false);
