@@ -6,7 +6,7 @@ include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 # La pagina si scarica a ogni apertura: il codice è compilato per la dimensione
 # (MinSizeRel, senza informazioni di debug) e ottimizzato tutto insieme al
 # collegamento (-flto, anche con le librerie di emscripten). forme.js compresso
-# passa così da 168 KB a 129 KB, con gli stessi calcoli: nessuna di queste
+# passa così da 168 KB a 151 KB, con gli stessi calcoli: nessuna di queste
 # opzioni cambia l'aritmetica.
 set(CMAKE_BUILD_TYPE MinSizeRel CACHE STRING "Tipo di compilazione")
 set(CMAKE_CXX_FLAGS_INIT "-fexceptions -flto")
