@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Le cifre della pagina web nel README, misurate in un'esecuzione sola di questo
+# script: la dimensione di tutta la cartella della pagina compressa con gzip (ogni
+# file come lo manda un server, gzip al livello predefinito), e il tempo dalla
+# navigazione al menu disegnato, rispetto alla stessa pagina con il solo
+# terminale vuoto (mediane di N aperture alternate, in Chromium headless).
+# Stampa la tabella del README; esce con errore se la pagina supera 300 KB.
+# Uso: bench/pagina.sh [cartella della build della pagina] [aperture]
+#      (predefinite: build-web e 10). Servono emscripten, nodejs (npm) e chromium.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-web}
+aperture=${2:-10}
+massimo=300000  # 300 KB, da 1000 byte
+
+# La pagina, con il comando del README (niente da fare se è già compilata).
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" -j2 >/dev/null
+pagina=$build/pagina
+
+# kB con una cifra decimale e la virgola, come nel README
+kb() { awk -v b="$1" 'BEGIN { printf "%.1f", b / 1000 }' | tr . ,; }
+
+compressa=0
+mapfile -t file < <(find "$pagina" -type f | LC_ALL=C sort)
+for percorso in "${file[@]}"; do
+    compressa=$((compressa + $(gzip -c "$percorso" | wc -c)))
+done
+programma=$(gzip -c "$pagina/forme.js" | wc -c)
+terminale=$(gzip -c "$pagina/xterm/xterm.js" | wc -c)
+
+tempi=$(node bench/pagina.mjs "$pagina" "$build/npm/node_modules" "$aperture")
+valore() { awk -v chiave="$1" '$1 == chiave { print $2 }' <<<"$tempi"; }
+menu=$(valore menu_ms)
+vuota=$(valore vuota_ms)
+rapporto=$(awk -v a="$menu" -v b="$vuota" 'BEGIN { printf "%.2f", a / b }' | tr . ,)
+
+modello=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
+chromium=$(valore chromium)
+echo "Misure del $(date +%F) su $(nproc) core $modello, Chromium $chromium headless:"
+echo
+echo "| misura | valore | obiettivo |"
+echo "|---|---|---|"
+echo "| la cartella della pagina (${#file[@]} file) compressa con gzip | $(kb "$compressa") KB (forme.js $(kb "$programma") KB, xterm.js $(kb "$terminale") KB) | ≤ 300 KB |"
+echo "| dalla navigazione al menu disegnato, mediana di $aperture aperture | $menu ms | |"
+echo "| la stessa pagina con il solo terminale vuoto, mediana di $aperture aperture | $vuota ms | |"
+echo "| rapporto fra le due | ${rapporto}× | |"
+
+if [ "$compressa" -gt "$massimo" ]; then
+    echo "ERRORE: la pagina compressa è di $compressa byte, più di $massimo" >&2
+    exit 1
+fi
