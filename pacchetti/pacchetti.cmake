@@ -1,6 +1,6 @@
 # Installazione e pacchetti (cmake --build BUILD --target package): su Linux il
 # pacchetto Debian forme_VERSIONE_ARCHITETTURA.deb, per Windows uno zip con
-# forme.exe. La versione è solo quella di project(): il programma, la pagina di
+# forme.exe, per il browser uno zip con la pagina web. La versione è solo quella di project(): il programma, la pagina di
 # manuale, il changelog e i pacchetti la prendono da lì.
 include(GNUInstallDirs)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
@@ -31,6 +31,13 @@ if(WIN32)
     endforeach()
     set(CPACK_GENERATOR ZIP)
     set(CPACK_SYSTEM_NAME win64)
+elseif(EMSCRIPTEN)
+    # La pagina web: la cartella pagina/ della build (web/CMakeLists.txt), così
+    # com'è, nella cartella forme-VERSIONE-web dello zip. Estratta dove si vuole,
+    # index.html si apre con un doppio clic, anche senza rete.
+    install(DIRECTORY ${PROJECT_BINARY_DIR}/pagina/ DESTINATION .)
+    set(CPACK_GENERATOR ZIP)
+    set(CPACK_SYSTEM_NAME web)
 else()
     install(TARGETS forme RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     # Spogliato (--strip, e sempre nei pacchetti), come fa Debian anche senza la
@@ -95,8 +102,5 @@ Forma, e ogni risultato è stampato attraverso di essa.")
     endif()
     set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/pacchetti/cpack-deb.cmake)
 endif()
-
-# Lo zip della pagina web, quando la pagina ci sarà, va qui: un altro pacchetto
-# dello stesso CPack, con index.html che si apre anche senza rete.
 
 include(CPack)

@@ -9,12 +9,15 @@
 //
 // Uso: node pagina_test.mjs PROVA, con nell'ambiente FORME_PAGINA (la cartella
 // della pagina), FORME_NATIVO (forme per Linux), FORME_MODULI (node_modules con
-// playwright-core) e FORME_USCITA (dove salvare le immagini dello schermo).
+// playwright-core) e FORME_USCITA (dove salvare le immagini dello schermo); per
+// la prova zip anche FORME_PAGINA_ZIP (lo zip della pagina) e FORME_CMAKE (cmake,
+// che lo estrae).
 
 import assert from "node:assert/strict";
 import { spawn, spawnSync } from "node:child_process";
 import fs from "node:fs";
 import { createRequire } from "node:module";
+import os from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 
@@ -236,7 +239,7 @@ class SuLinux {
 
 // La pagina in Chromium.
 class NellaPagina {
-  static async apri(browser, opzioni = {}) {
+  static async apri(browser, opzioni = {}, daAprire = indirizzo) {
     const contesto = await browser.newContext({offline: true, ...opzioni});
     const scheda = await contesto.newPage();
     const richieste = [];
@@ -248,7 +251,7 @@ class NellaPagina {
         errori.push(messaggio.text());
       }
     });
-    await scheda.goto(indirizzo);
+    await scheda.goto(daAprire);
     const questa = new NellaPagina(scheda, richieste, errori);
     await questa.attendi(menu, 1);
     return questa;
@@ -359,8 +362,8 @@ async function conChromium(prova) {
   }
 }
 
-async function apri(browser, opzioni) {
-  const questa = await NellaPagina.apri(browser, opzioni);
+async function apri(browser, opzioni, daAprire) {
+  const questa = await NellaPagina.apri(browser, opzioni, daAprire);
   await questa.scheda.addScriptTag({content: testoDelTerminale});
   return questa;
 }
@@ -589,6 +592,54 @@ const prove = {
       await scheda.context().close();
     }
   },
+};
+
+// I file di una cartella, con il percorso relativo, in ordine.
+function fileDi(cartella) {
+  return fs.readdirSync(cartella, {recursive: true})
+    .filter((nome) => fs.statSync(path.join(cartella, nome)).isFile())
+    .sort();
+}
+
+prove.zip = async (browser) => {
+  // Lo zip della pagina (cmake --build build-web --target package), estratto in
+  // una cartella qualunque, qui con uno spazio e una lettera accentata nel nome:
+  // una cartella sola, con gli stessi file della pagina compilata.
+  const zip = ambiente("FORME_PAGINA_ZIP");
+  const dove = fs.mkdtempSync(path.join(os.tmpdir(), "forme pagina à-"));
+  try {
+    const estrai = spawnSync(ambiente("FORME_CMAKE"), ["-E", "tar", "xf", zip],
+      {cwd: dove, encoding: "utf8"});
+    assert.equal(estrai.status, 0, `${zip} non si estrae: ${estrai.stderr}`);
+    const cartelle = fs.readdirSync(dove);
+    assert.equal(cartelle.length, 1, `nello zip una cartella sola, non ${cartelle}`);
+    const radice = path.join(dove, cartelle[0]);
+    const file = fileDi(radice);
+    assert.deepEqual(file, fileDi(pagina), "gli stessi file della pagina");
+    for (const nome of file) {
+      assert.ok(fs.readFileSync(path.join(radice, nome)).equals(fs.readFileSync(path.join(pagina, nome))),
+        `${nome} uguale a quello della pagina`);
+    }
+    assert.ok(file.includes("LICENSE.txt"), "la licenza di forme");
+
+    // index.html da file://, senza rete: il menu, e un quadrato calcolato; la
+    // pagina non chiede nulla fuori dalla sua cartella.
+    const inCartella = pathToFileURL(radice).href + "/";
+    const nellaPagina = await apri(browser, {}, inCartella + "index.html");
+    assert.equal(await nellaPagina.schermo(), titoloEMenu, "il menu");
+    await esegui([
+      {premi: ["1"], attendi: "Inserisci il lato : "},
+      {premi: ["5", "Enter"], attendi: "perimetro = 20"},
+    ], nellaPagina);
+    const fuori = nellaPagina.richieste.filter(
+      (richiesta) => !richiesta.startsWith(inCartella) && !richiesta.startsWith("blob:"));
+    assert.deepEqual(fuori, [], "richieste fuori dalla cartella estratta");
+    assert.ok(nellaPagina.richieste.includes(inCartella + "forme.js"));
+    assert.deepEqual(nellaPagina.errori, []);
+    console.log(`zip: ${file.length} file, estratto in ${radice}`);
+  } finally {
+    fs.rmSync(dove, {recursive: true, force: true});
+  }
 };
 
 titoloEMenu = comeSulloSchermo(
