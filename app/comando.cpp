@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "console/numero.h"
+#include "disegno/svg.h"
 #include "shapes/cerchio.h"
 #include "shapes/controlli.h"
 #include "shapes/forma.h"
@@ -89,14 +90,13 @@ const FormaDaComando* cerca(std::string_view nome) {
     return trovata == formeDaComando.end() ? nullptr : trovata;
 }
 
-// Una riga di rifiuto su std::cerr, con l'argomento rifiutato se c'è; lo stato 2.
-int rifiuta(std::string_view frase, std::optional<std::string_view> argomento = std::nullopt) {
+// Una riga di rifiuto su std::cerr, con l'argomento rifiutato se c'è.
+void rifiuta(std::string_view frase, std::optional<std::string_view> argomento = std::nullopt) {
     std::cerr << "forme: " << frase;
     if (argomento) {
         std::cerr << " (argomento " << citato(*argomento) << ')';
     }
     std::cerr << '\n';
-    return 2;
 }
 
 }  // namespace
@@ -105,34 +105,58 @@ bool nomeDiForma(std::string_view argomento) {
     return cerca(argomento) != nullptr;
 }
 
-int calcolaDaComando(std::span<char* const> argomenti) {
+namespace {
+
+// La forma degli argomenti, dopo i controlli delle schermate; se un controllo la
+// rifiuta, la riga di rifiuto su std::cerr e nullptr.
+std::unique_ptr<Forma> formaDaComando(std::span<char* const> argomenti) {
     const FormaDaComando& scelta = *cerca(argomenti[0]);
     const std::span<char* const> testi = argomenti.subspan(1);
     if (testi.size() != scelta.quante) {
         std::cerr << "forme: numero di misure sbagliato; uso: forme " << scelta.nome << ' '
                   << scelta.misure << '\n';
-        return 2;
+        return nullptr;
     }
     // Ogni argomento come una misura letta dalla schermata: un numero, poi una lunghezza.
     std::vector<long double> misure;
     for (const std::string_view testo : testi) {
         const std::optional<long double> numero = console::numeroDaTesto(testo);
         if (!numero) {
-            return rifiuta(console::valoreNonValido, testo);
+            rifiuta(console::valoreNonValido, testo);
+            return nullptr;
         }
         const std::optional<long double> misura = comeMisura(*numero);
         if (!misura) {
-            return rifiuta(rifiuto::misuraNegativa, testo);
+            rifiuta(rifiuto::misuraNegativa, testo);
+            return nullptr;
         }
         misure.push_back(*misura);
     }
-    const Costruzione costruzione = scelta.costruisci(misure);
+    Costruzione costruzione = scelta.costruisci(misure);
     if (!costruzione.forma) {
-        return rifiuta(costruzione.rifiuto);
+        rifiuta(costruzione.rifiuto);
+    }
+    return std::move(costruzione.forma);
+}
+
+}  // namespace
+
+int calcolaDaComando(std::span<char* const> argomenti) {
+    const std::unique_ptr<Forma> forma = formaDaComando(argomenti);
+    if (!forma) {
+        return 2;
     }
     // Come nelle schermate: la stampa attraverso l'interfaccia Forma.
-    const Forma* const forma = costruzione.forma.get();
     forma->stampa();
+    return 0;
+}
+
+int disegnaDaComando(std::span<char* const> argomenti) {
+    const std::unique_ptr<Forma> forma = formaDaComando(argomenti);
+    if (!forma) {
+        return 2;
+    }
+    std::cout << disegnoSvg(*forma);
     return 0;
 }
 

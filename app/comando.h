@@ -19,6 +19,10 @@ bool nomeDiForma(std::string_view argomento);
 // schermo, nessun tasto, nessun uso del terminale.
 int calcolaDaComando(std::span<char* const> argomenti);
 
+// forme --svg FORMA MISURE...: come calcolaDaComando, con gli stessi controlli e gli
+// stessi rifiuti, ma la forma accettata è scritta su std::cout come disegno SVG.
+int disegnaDaComando(std::span<char* const> argomenti);
+
 // Un argomento da mostrare in un messaggio, fra virgolette doppie, senza nulla che
 // un terminale interpreterebbe: i caratteri di controllo C0 e DEL diventano \t, \n,
 // \r o \xHH, i controlli C1 (da U+0080 a U+009F) \u0080...\u009f, ogni byte che non

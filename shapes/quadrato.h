@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <iostream>
 
 #include "shapes/forma.h"
 #include "shapes/misure.h"
+#include "shapes/tela.h"
 
 class Quadrato final : public Forma {
 public:
@@ -27,6 +29,17 @@ public:
     void calcolaArea() override { area = lato * lato; }
 
     void calcolaPerimetro() override { perimetro = lato * 4; }
+
+    // Appoggiato sul lato in basso, che porta la misura.
+    void disegna(Tela& tela) const override {
+        const long double l = Scala{lato}(lato);
+        const std::array<Punto, 4> vertici = {{{0, 0}, {l, 0}, {l, l}, {0, l}}};
+        tela.nome("Quadrato");
+        tela.poligono(vertici);
+        tela.misura(vertici[0], vertici[1], "lato", lato);
+        tela.risultato("area", area);
+        tela.risultato("perimetro", perimetro);
+    }
 
 private:
     long double lato;
