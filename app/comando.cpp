@@ -212,12 +212,41 @@ std::size_t lunghezzaUtf8(std::string_view testo) {
     return lunghezza;
 }
 
-// Un codice come \xHH o \u00HH: il prefisso, poi due cifre esadecimali minuscole.
-void aggiungiCodice(std::string& testo, std::string_view prefisso, unsigned char codice) {
-    constexpr std::string_view cifre = "0123456789abcdef";
+// Un codice come \xHH o \uHHHH: il prefisso, poi le cifre esadecimali minuscole.
+void aggiungiCodice(std::string& testo, std::string_view prefisso, char32_t codice, int cifre) {
+    constexpr std::string_view esadecimali = "0123456789abcdef";
     testo += prefisso;
-    testo += cifre[codice / 16];
-    testo += cifre[codice % 16];
+    for (int cifra = cifre - 1; cifra >= 0; --cifra) {
+        testo += esadecimali[(codice >> (4 * cifra)) & 0xFU];
+    }
+}
+
+// Il punto di codice di un carattere UTF-8 ben formato.
+char32_t puntoDiCodice(std::string_view carattere) {
+    // il primo byte porta 5, 4 o 3 bit per 2, 3 o 4 byte; gli altri 6 ciascuno
+    char32_t punto = static_cast<unsigned char>(carattere[0]) & (0x7FU >> carattere.size());
+    for (const char byte : carattere.substr(1)) {
+        punto = (punto << 6U) | (static_cast<unsigned char>(byte) & 0x3FU);
+    }
+    return punto;
+}
+
+// I caratteri che un terminale non mostra come tali ma che cambiano ciò che mostra.
+bool daNascondere(char32_t punto) {
+    struct Caratteri {
+        char32_t primo;
+        char32_t ultimo;
+    };
+    constexpr std::array<Caratteri, 5> nascosti = {{
+        {0x80, 0x9F},      // i controlli C1
+        {0x200B, 0x200F},  // spazi e legature a larghezza zero, segni di direzione
+        {0x2028, 0x202E},  // separatori di riga e di paragrafo, incassi e forzature di direzione
+        {0x2066, 0x2069},  // isolamenti di direzione
+        {0xFEFF, 0xFEFF},  // il segno dell'ordine dei byte, spazio indivisibile a larghezza zero
+    }};
+    return std::any_of(nascosti.begin(), nascosti.end(), [&](Caratteri caratteri) {
+        return punto >= caratteri.primo && punto <= caratteri.ultimo;
+    });
 }
 
 // Un carattere ASCII: com'è, o come sequenza di escape se è un controllo, \ o ".
@@ -232,28 +261,26 @@ void aggiungiAscii(std::string& testo, char carattere) {
     }
     const auto byte = static_cast<unsigned char>(carattere);
     if (byte < 0x20 || byte == 0x7F) {
-        aggiungiCodice(testo, "\\x", byte);
+        aggiungiCodice(testo, "\\x", byte, 2);
     } else {
         testo += carattere;
     }
 }
 
 // Il carattere non ASCII all'inizio del resto: com'è se è UTF-8 ben formato e non
-// un controllo C1, altrimenti come sequenza di escape. Restituisce i byte usati.
+// da nascondere, altrimenti come sequenza di escape. Restituisce i byte usati.
 std::size_t aggiungiNonAscii(std::string& testo, std::string_view resto) {
-    const auto primo = static_cast<unsigned char>(resto[0]);
     const std::size_t lunghezza = lunghezzaUtf8(resto);
     if (lunghezza == 0) {
-        aggiungiCodice(testo, "\\x", primo);
+        aggiungiCodice(testo, "\\x", static_cast<unsigned char>(resto[0]), 2);
         return 1;
     }
-    // i controlli C1, da U+0080 a U+009F, sono C2 80...C2 9F
-    const auto secondo = static_cast<unsigned char>(resto[1]);
-    if (primo == 0xC2 && secondo <= 0x9F) {
-        aggiungiCodice(testo, "\\u00", secondo);
-        return 2;
+    const std::string_view carattere = resto.substr(0, lunghezza);
+    if (const char32_t punto = puntoDiCodice(carattere); daNascondere(punto)) {
+        aggiungiCodice(testo, "\\u", punto, 4);
+    } else {
+        testo += carattere;
     }
-    testo += resto.substr(0, lunghezza);
     return lunghezza;
 }
 
