@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr long double corpoMisure = 16;  // la dimensione dei caratteri delle misure
+constexpr long double corpoMisure = 16;    // la dimensione dei caratteri delle misure
 constexpr long double distanzaMisure = 8;  // fra un segmento e la sua scritta
 
 // Una coordinata con sei decimali, senza gli zeri finali: cifre fatte con gli interi,
@@ -113,6 +113,30 @@ private:
     long double scala = 1;
 };
 
+// La trasformazione che porta nell'area del disegno tutti i punti dati.
+Trasformazione inScala(std::span<const Punto> punti) {
+    if (punti.empty()) {
+        return {{0, 0}, {0, 0}};
+    }
+    Punto minimo = punti.front();
+    Punto massimo = punti.front();
+    for (const Punto& punto : punti) {
+        minimo = {std::min(minimo.x, punto.x), std::min(minimo.y, punto.y)};
+        massimo = {std::max(massimo.x, punto.x), std::max(massimo.y, punto.y)};
+    }
+    return {minimo, massimo};
+}
+
+// I vertici di un poligono nell'immagine: "x,y x,y ...".
+std::string puntiSvg(std::span<const Punto> vertici, const Trasformazione& immagine) {
+    std::string punti;
+    for (const Punto& vertice : vertici) {
+        const Punto p = immagine(vertice);
+        punti += (punti.empty() ? "" : " ") + coordinata(p.x) + ',' + coordinata(p.y);
+    }
+    return punti;
+}
+
 std::string attributiPunto(std::string_view x, std::string_view y, Punto punto) {
     std::string testo;
     testo += ' ';
@@ -142,8 +166,9 @@ Riquadro posto(Punto da, Punto a, std::string_view testo, const std::vector<Riqu
     riquadro.x = (da.x + a.x) / 2 + normale.x * distanza;
     riquadro.y = (da.y + a.y) / 2 + normale.y * distanza;
     for (int passo = 0; passo < 20; ++passo) {
-        const bool copre = std::any_of(messi.begin(), messi.end(),
-                                       [&](const Riquadro& messo) { return riquadro.tocca(messo); });
+        const bool copre = std::any_of(messi.begin(), messi.end(), [&](const Riquadro& messo) {
+            return riquadro.tocca(messo);
+        });
         if (!copre) {
             break;
         }
@@ -198,25 +223,15 @@ void Svg::risultato(std::string_view etichetta, long double valore) {
 }
 
 std::string Svg::documento() const {
-    // i limiti delle figure, nelle coordinate della forma
-    Punto minimo{0, 0};
-    Punto massimo{0, 0};
-    bool primo = true;
-    const auto includi = [&](Punto punto) {
-        if (primo) {
-            minimo = massimo = punto;
-            primo = false;
-        }
-        minimo = {std::min(minimo.x, punto.x), std::min(minimo.y, punto.y)};
-        massimo = {std::max(massimo.x, punto.x), std::max(massimo.y, punto.y)};
-    };
+    // i punti estremi delle figure, nelle coordinate della forma
+    std::vector<Punto> estremi;
     for (const Figura& figura : figure_) {
         for (const Punto& punto : figura.punti) {
-            includi({punto.x - figura.raggio, punto.y - figura.raggio});
-            includi({punto.x + figura.raggio, punto.y + figura.raggio});
+            estremi.push_back({punto.x - figura.raggio, punto.y - figura.raggio});
+            estremi.push_back({punto.x + figura.raggio, punto.y + figura.raggio});
         }
     }
-    const Trasformazione immagine{minimo, massimo};
+    const Trasformazione immagine = inScala(estremi);
 
     std::string misureDette;
     for (const Misura& misura : misure_) {
@@ -248,15 +263,9 @@ std::string Svg::documento() const {
          R"(stroke-linecap="round">)");
     for (const Figura& figura : figure_) {
         switch (figura.tipo) {
-        case Tipo::poligono: {
-            std::string punti;
-            for (const Punto& punto : figura.punti) {
-                const Punto p = immagine(punto);
-                punti += (punti.empty() ? "" : " ") + coordinata(p.x) + ',' + coordinata(p.y);
-            }
-            riga(R"(<polygon points=")" + punti + R"("/>)");
+        case Tipo::poligono:
+            riga(R"(<polygon points=")" + puntiSvg(figura.punti, immagine) + R"("/>)");
             break;
-        }
         case Tipo::cerchio:
             riga("<circle" + attributiPunto("cx", "cy", immagine(figura.punti[0])) + " r=\"" +
                  coordinata(immagine.lunghezza(figura.raggio)) + "\"/>");
@@ -265,8 +274,9 @@ std::string Svg::documento() const {
         case Tipo::tratteggiato:
             riga("<line" + attributiPunto("x1", "y1", immagine(figura.punti[0])) +
                  attributiPunto("x2", "y2", immagine(figura.punti[1])) +
-                 (figura.tipo == Tipo::tratteggiato ? R"( stroke-width="1.5" stroke-dasharray="6 4")"
-                                                    : "") +
+                 (figura.tipo == Tipo::tratteggiato
+                      ? R"( stroke-width="1.5" stroke-dasharray="6 4")"
+                      : "") +
                  "/>");
             break;
         }
@@ -283,8 +293,7 @@ std::string Svg::documento() const {
             posto(immagine(misura.da), immagine(misura.a), misura.testo, messi);
         messi.push_back(riquadro);
         // la linea di base poco sotto il centro: il testo sta al centro del riquadro
-        riga("<text" +
-             attributiPunto("x", "y", {riquadro.x, riquadro.y + 0.35L * corpoMisure}) +
+        riga("<text" + attributiPunto("x", "y", {riquadro.x, riquadro.y + 0.35L * corpoMisure}) +
              R"( font-size="16">)" + testoXml(misura.testo) + "</text>");
     }
     long double y = altezza - 24.0L * static_cast<long double>(risultati_.size()) - 16;

@@ -50,8 +50,7 @@ protected:
 // prodotto di misure enormi (1e4000) o minuscole (1e-4000) esce dall'intervallo.
 class Scala {
 public:
-    explicit Scala(long double maggiore)
-        : esponente{maggiore > 0 ? std::ilogb(maggiore) : 0} {}
+    explicit Scala(long double maggiore) : esponente{maggiore > 0 ? std::ilogb(maggiore) : 0} {}
 
     [[nodiscard]] long double operator()(long double misura) const {
         return std::ldexp(misura, -esponente);

@@ -227,7 +227,8 @@ TEST_P(Disegno, GeometriaVera) {
         int retti = 0;
         for (std::size_t i = 0; i < vertici.size(); ++i) {
             const Vettore prima = differenza(vertici[i], vertici[(i + 1) % vertici.size()]);
-            const Vettore dopo = differenza(vertici[i], vertici[(i + vertici.size() - 1) % vertici.size()]);
+            const Vettore dopo =
+                differenza(vertici[i], vertici[(i + vertici.size() - 1) % vertici.size()]);
             const double prodotto = lunghezza(prima) * lunghezza(dopo);
             if (prodotto > 0 && std::abs(prima.x * dopo.x + prima.y * dopo.y) <= 1e-6 * prodotto) {
                 ++retti;
@@ -289,8 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDisegno{"RomboQuasiPiatto", "rombo", {"1", "1e-7"}},
         CasoDisegno{"RomboZero", "rombo", {"0", "0"}, 0},
         CasoDisegno{"RomboEnorme", "rombo", {"1e2400", "3e2399"}, 0},
-        CasoDisegno{"Cerchio", "cerchio", {"2"}},
-        CasoDisegno{"CerchioZero", "cerchio", {"0"}},
+        CasoDisegno{"Cerchio", "cerchio", {"2"}}, CasoDisegno{"CerchioZero", "cerchio", {"0"}},
         CasoDisegno{"CerchioMinuscolo", "cerchio", {"1e-2000"}}),
     [](const testing::TestParamInfo<CasoDisegno>& info) { return std::string{info.param.nome}; });
 

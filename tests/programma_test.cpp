@@ -416,10 +416,19 @@ TEST(Programma, Argomenti) {
     const Esecuzione soloFine = forme("e\n", {"--"});
     EXPECT_EQ(soloFine.uscita, righe(menu + "\n"));
     EXPECT_EQ(soloFine.stato, 1);
-    for (const std::vector<std::string>& sbagliati :
-         {std::vector<std::string>{"-x"}, {"--aiuto"}, {""}, {"--help", "--version"}, {"-h", "--"},
-          {"--", "--help"}, {"--", "-h"}, {"--", "--"}, {"--svg"}, {"--svg", "--"},
-          {"--svg", "--help"}, {"--svg", "--svg", "quadrato", "5"}, {"--", "--svg", "quadrato", "5"}}) {
+    for (const std::vector<std::string>& sbagliati : {std::vector<std::string>{"-x"},
+                                                      {"--aiuto"},
+                                                      {""},
+                                                      {"--help", "--version"},
+                                                      {"-h", "--"},
+                                                      {"--", "--help"},
+                                                      {"--", "-h"},
+                                                      {"--", "--"},
+                                                      {"--svg"},
+                                                      {"--svg", "--"},
+                                                      {"--svg", "--help"},
+                                                      {"--svg", "--svg", "quadrato", "5"},
+                                                      {"--", "--svg", "quadrato", "5"}}) {
         const Esecuzione run = forme("e\n", sbagliati);
         EXPECT_EQ(run.uscita, "");
         EXPECT_EQ(run.stato, 2) << sbagliati[0];

@@ -4,6 +4,7 @@
 // contiene, con gli attributi e il testo. Basta per ciò che forme scrive; xmllint
 // lo conferma nelle prove.
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 struct Elemento {
@@ -161,8 +163,8 @@ private:
         }
     }
 
-    static constexpr std::pair<std::string_view, char> entita_[] = {
-        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+    static constexpr std::array<std::pair<std::string_view, char>, 5> entita_ = {
+        {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}}};
     std::string_view resto_;
     std::vector<Elemento> elementi_;
 };
@@ -177,7 +179,8 @@ inline std::optional<std::vector<double>> numeri(std::string_view testo) {
             continue;
         }
         double numero = 0;
-        const auto [fine, errore] = std::from_chars(testo.data(), testo.data() + testo.size(), numero);
+        const auto [fine, errore] =
+            std::from_chars(testo.data(), testo.data() + testo.size(), numero);
         if (errore != std::errc{}) {
             return std::nullopt;
         }
