@@ -37,6 +37,7 @@ void disegnoBenFatto(const std::string& testo) {
         return;
     }
     std::vector<char*> puntatori;
+    puntatori.reserve(argomenti.size());
     for (std::string& argomento : argomenti) {
         puntatori.push_back(argomento.data());
     }
