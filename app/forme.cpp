@@ -8,6 +8,7 @@
 #include <iostream>
 #include <limits>
 #include <memory>
+#include <new>
 #include <span>
 #include <string_view>
 
@@ -227,13 +228,13 @@ int main(int argc, char* argv[]) {
     // Arrotondamento al più vicino, eccezioni mascherate; su x86 anche la precisione
     // piena della mantissa di 64 bit.
     std::fesetenv(FE_DFL_ENV);
-    // L'uscita resta nel buffer del flusso finché il programma non attende input
-    // (console::leggiNumero, console::leggiTasto) o non finisce: niente scritture
-    // per ogni riga. Una scrittura che non riesce ferma subito il programma.
-    std::ios::sync_with_stdio(false);
-    std::cin.tie(nullptr);
-    std::cout.exceptions(std::ios::badbit);
     try {
+        // L'uscita resta nel buffer del flusso finché il programma non attende input
+        // (console::leggiNumero, console::leggiTasto) o non finisce: niente scritture
+        // per ogni riga. Una scrittura che non riesce ferma subito il programma.
+        std::ios::sync_with_stdio(false);
+        std::cin.tie(nullptr);
+        std::cout.exceptions(std::ios::badbit);
         const int stato = avvia(std::span(argv, static_cast<std::size_t>(argc)));
         std::cout.flush();
         return stato;
@@ -243,6 +244,10 @@ int main(int argc, char* argv[]) {
         std::cerr << "forme: scrittura sullo standard output non riuscita: "
                   << std::strerror(errore) << '\n';
         return 3;
+    } catch (const std::bad_alloc&) {
+        std::cerr.tie(nullptr);
+        std::cerr << "forme: memoria esaurita\n";
+        return 4;
     }
 }
 #endif
