@@ -172,6 +172,9 @@ void scriviAiuto() {
                  "Una misura che il menu rifiuterebbe è un errore: la risposta del menu su\n"
                  "standard error e stato di uscita 2.\n"
                  "\n"
+                 "Il cerchio usa per π il valore 3.14: con raggio 100 l'area è 31400 (con π\n"
+                 "esatto sarebbe 31415.9).\n"
+                 "\n"
                  "  --help     mostra questo aiuto ed esce\n"
                  "  --version  mostra la versione ed esce\n";
 }

@@ -25,7 +25,7 @@ namespace {
 // Ciò che lo schermo mostra dall'ultima pulizia: quanto il programma ha scritto e
 // le righe dei numeri, che il terminale ha mostrato mentre si scrivevano. Come
 // lo schermo, che scorre, ne tiene solo le ultime righe: al più questi byte.
-constexpr std::size_t ricordoMassimo = 16 * 1024;
+constexpr std::size_t ricordoMassimo = std::size_t{16} * 1024;
 std::string schermo;
 
 void ricorda(std::string_view testo) {

@@ -47,6 +47,8 @@ bool schermoTerminale = false;
 // I flag dell'ingresso (fcntl) trovati all'avvio, se avevano O_NONBLOCK: la
 // Sessione lo toglie e lo rimette alla fine. Altrimenti -1.
 int flagIngressoTrovati = -1;
+// I gestori dei segnali sono installati.
+bool gestoriInstallati = false;
 //
 // Scritta dalla Sessione, letta da pulisci(); i gestori non la usano.
 //
@@ -299,7 +301,12 @@ Sessione::Sessione() {
         tastiDalTerminale = isatty(ingresso) != 0;
         schermoTerminale = isatty(uscita) != 0;
         ingressoBloccante();
-        installaGestori();
+        // Senza un terminale, e con l'ingresso com'era, un segnale non avrebbe
+        // nulla da rimettere: le azioni restano quelle trovate.
+        gestoriInstallati = tastiDalTerminale || schermoTerminale || flagIngressoTrovati != -1;
+        if (gestoriInstallati) {
+            installaGestori();
+        }
     }
     attendiPrimoPiano();
     if (tastiDalTerminale && schermoTerminale) {
@@ -313,7 +320,10 @@ Sessione::~Sessione() {
     // Un segnale che arriva ora trova tutto già rimesso, azioni comprese.
     const SegnaliInAttesa inAttesa;
     ingressoComeTrovato();
-    rimettiGestori();
+    if (gestoriInstallati) {
+        rimettiGestori();
+        gestoriInstallati = false;
+    }
     pulizia.clear();
     flagIngressoTrovati = -1;
     schermoTerminale = false;

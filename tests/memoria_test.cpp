@@ -65,7 +65,7 @@ TEST_P(RigaLunga, NonETenutaInMemoria) {
         forme.scrivi("1");
         EXPECT_TRUE(forme.attendi("Inserisci il lato : "));
         // a pezzi, come da un altro programma: nella prova non c'è la riga intera
-        const std::size_t pezzo = 64 * 1024;
+        const std::size_t pezzo = std::size_t{64} * 1024;
         for (std::size_t scritti = 0; scritti < righe.size(); scritti += pezzo) {
             forme.scrivi(righe.substr(scritti, pezzo));
         }

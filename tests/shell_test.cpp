@@ -236,8 +236,9 @@ TEST_P(CtrlZPoiFgRidisegna, LoSchermoComeEra) {
         ASSERT_NO_FATAL_FAILURE(schermate::quadrato(bash.terminale(), "5\r"));
         ASSERT_TRUE(bash.terminale().attendiInLettura(forme));
         schermo = schermate::puliziaXterm + schermate::titolo +
-                  conRitornoCarrello("\n\tQuadrato\n\n\tInserisci il lato : 5\n"
-                                     "\n\tlato = 5\n\tarea = 25\n\tperimetro = 20\n");
+                  conRitornoCarrello(
+                      "\n\tQuadrato\n\n\tInserisci il lato : 5\n"
+                      "\n\tlato = 5\n\tarea = 25\n\tperimetro = 20\n");
     }
     ASSERT_TRUE(bash.terminale().ricevuto().ends_with(schermo));
     bash.scrivi("\x1a");
@@ -269,16 +270,15 @@ TEST_P(CtrlZPoiFgRidisegna, LoSchermoComeEra) {
     EXPECT_EQ(bash.impostazioni(), prima);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shell, CtrlZPoiFgRidisegna,
-                         testing::Values(CasoRidisegno{"AlMenu", Punto::menu, false},
-                                         CasoRidisegno{"AllaRichiesta", Punto::richiesta, false},
-                                         CasoRidisegno{"AllaPausa", Punto::pausa, false},
-                                         CasoRidisegno{"AlMenuDopoBg", Punto::menu, true},
-                                         CasoRidisegno{"AllaRichiestaDopoBg", Punto::richiesta, true},
-                                         CasoRidisegno{"AllaPausaDopoBg", Punto::pausa, true}),
-                         [](const testing::TestParamInfo<CasoRidisegno>& info) {
-                             return std::string{info.param.nome};
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Shell, CtrlZPoiFgRidisegna,
+    testing::Values(CasoRidisegno{"AlMenu", Punto::menu, false},
+                    CasoRidisegno{"AllaRichiesta", Punto::richiesta, false},
+                    CasoRidisegno{"AllaPausa", Punto::pausa, false},
+                    CasoRidisegno{"AlMenuDopoBg", Punto::menu, true},
+                    CasoRidisegno{"AllaRichiestaDopoBg", Punto::richiesta, true},
+                    CasoRidisegno{"AllaPausaDopoBg", Punto::pausa, true}),
+    [](const testing::TestParamInfo<CasoRidisegno>& info) { return std::string{info.param.nome}; });
 
 // Ctrl-Z al menu in una shell che non ripara il terminale (dash): il
 // programma fermo lo ha già rimesso com'era; dopo fg il menu riprende.
