@@ -8,6 +8,7 @@
 #include <iostream>
 #include <limits>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -181,6 +182,9 @@ void scriviAiuto() {
                  "Una misura che il menu rifiuterebbe è un errore: la risposta del menu su\n"
                  "standard error e stato di uscita 2.\n"
                  "\n"
+                 "Il cerchio usa per π il valore 3.14: con raggio 100 l'area è 31400 (con π\n"
+                 "esatto sarebbe 31415.9).\n"
+                 "\n"
                  "  -h, --help  mostra questo aiuto ed esce\n"
                  "  --version   mostra la versione ed esce\n"
                  "  --svg       invece del risultato scrive il disegno della forma in scala,\n"
@@ -255,13 +259,13 @@ int main(int argc, char* argv[]) {
     // Arrotondamento al più vicino, eccezioni mascherate; su x86 anche la precisione
     // piena della mantissa di 64 bit.
     std::fesetenv(FE_DFL_ENV);
-    // L'uscita resta nel buffer del flusso finché il programma non attende input
-    // (console::leggiNumero, console::leggiTasto) o non finisce: niente scritture
-    // per ogni riga. Una scrittura che non riesce ferma subito il programma.
-    std::ios::sync_with_stdio(false);
-    std::cin.tie(nullptr);
-    std::cout.exceptions(std::ios::badbit);
     try {
+        // L'uscita resta nel buffer del flusso finché il programma non attende input
+        // (console::leggiNumero, console::leggiTasto) o non finisce: niente scritture
+        // per ogni riga. Una scrittura che non riesce ferma subito il programma.
+        std::ios::sync_with_stdio(false);
+        std::cin.tie(nullptr);
+        std::cout.exceptions(std::ios::badbit);
         const int stato = avvia(std::span(argv, static_cast<std::size_t>(argc)));
         std::cout.flush();
         return stato;
@@ -271,6 +275,10 @@ int main(int argc, char* argv[]) {
         std::cerr << "forme: scrittura sullo standard output non riuscita: "
                   << std::strerror(errore) << '\n';
         return 3;
+    } catch (const std::bad_alloc&) {
+        std::cerr.tie(nullptr);
+        std::cerr << "forme: memoria esaurita\n";
+        return 4;
     }
 }
 #endif

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -115,7 +114,8 @@ TEST(Programma, EscePerSubito) {
     EXPECT_EQ(run.stato, 1);
 }
 
-// Un input che finisce senza "e" chiude la sessione subito, come "e".
+// Un input che finisce senza "e" chiude la sessione subito, come "e": il programma
+// non attende altro (se attendesse, esegui lo ucciderebbe e lo stato non sarebbe 1).
 TEST(Programma, FineDellInputSenzaE) {
     struct Caso {
         const char* ingresso;
@@ -131,9 +131,7 @@ TEST(Programma, FineDellInputSenzaE) {
                        "\n\tlato = 5\n\tarea = 25\n\tperimetro = 20\n\n"},
     };
     for (const Caso& caso : casi) {
-        const auto inizio = std::chrono::steady_clock::now();
         const Esecuzione run = forme(caso.ingresso);
-        EXPECT_LT(std::chrono::steady_clock::now() - inizio, std::chrono::seconds{5});
         EXPECT_EQ(run.uscita, righe(caso.uscita)) << caso.ingresso;
         EXPECT_EQ(run.stato, 1) << caso.ingresso;
     }
