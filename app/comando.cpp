@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "console/numero.h"
+#include "disegno/svg.h"
 #include "shapes/cerchio.h"
 #include "shapes/controlli.h"
 #include "shapes/forma.h"
@@ -89,14 +90,13 @@ const FormaDaComando* cerca(std::string_view nome) {
     return trovata == formeDaComando.end() ? nullptr : trovata;
 }
 
-// Una riga di rifiuto su std::cerr, con l'argomento rifiutato se c'è; lo stato 2.
-int rifiuta(std::string_view frase, std::optional<std::string_view> argomento = std::nullopt) {
+// Una riga di rifiuto su std::cerr, con l'argomento rifiutato se c'è.
+void rifiuta(std::string_view frase, std::optional<std::string_view> argomento = std::nullopt) {
     std::cerr << "forme: " << frase;
     if (argomento) {
         std::cerr << " (argomento " << citato(*argomento) << ')';
     }
     std::cerr << '\n';
-    return 2;
 }
 
 }  // namespace
@@ -105,34 +105,58 @@ bool nomeDiForma(std::string_view argomento) {
     return cerca(argomento) != nullptr;
 }
 
-int calcolaDaComando(std::span<char* const> argomenti) {
+namespace {
+
+// La forma degli argomenti, dopo i controlli delle schermate; se un controllo la
+// rifiuta, la riga di rifiuto su std::cerr e nullptr.
+std::unique_ptr<Forma> formaDaComando(std::span<char* const> argomenti) {
     const FormaDaComando& scelta = *cerca(argomenti[0]);
     const std::span<char* const> testi = argomenti.subspan(1);
     if (testi.size() != scelta.quante) {
         std::cerr << "forme: numero di misure sbagliato; uso: forme " << scelta.nome << ' '
                   << scelta.misure << '\n';
-        return 2;
+        return nullptr;
     }
     // Ogni argomento come una misura letta dalla schermata: un numero, poi una lunghezza.
     std::vector<long double> misure;
     for (const std::string_view testo : testi) {
         const std::optional<long double> numero = console::numeroDaTesto(testo);
         if (!numero) {
-            return rifiuta(console::valoreNonValido, testo);
+            rifiuta(console::valoreNonValido, testo);
+            return nullptr;
         }
         const std::optional<long double> misura = comeMisura(*numero);
         if (!misura) {
-            return rifiuta(rifiuto::misuraNegativa, testo);
+            rifiuta(rifiuto::misuraNegativa, testo);
+            return nullptr;
         }
         misure.push_back(*misura);
     }
-    const Costruzione costruzione = scelta.costruisci(misure);
+    Costruzione costruzione = scelta.costruisci(misure);
     if (!costruzione.forma) {
-        return rifiuta(costruzione.rifiuto);
+        rifiuta(costruzione.rifiuto);
+    }
+    return std::move(costruzione.forma);
+}
+
+}  // namespace
+
+int calcolaDaComando(std::span<char* const> argomenti) {
+    const std::unique_ptr<Forma> forma = formaDaComando(argomenti);
+    if (!forma) {
+        return 2;
     }
     // Come nelle schermate: la stampa attraverso l'interfaccia Forma.
-    const Forma* const forma = costruzione.forma.get();
     forma->stampa();
+    return 0;
+}
+
+int disegnaDaComando(std::span<char* const> argomenti) {
+    const std::unique_ptr<Forma> forma = formaDaComando(argomenti);
+    if (!forma) {
+        return 2;
+    }
+    std::cout << disegnoSvg(*forma);
     return 0;
 }
 
@@ -188,12 +212,41 @@ std::size_t lunghezzaUtf8(std::string_view testo) {
     return lunghezza;
 }
 
-// Un codice come \xHH o \u00HH: il prefisso, poi due cifre esadecimali minuscole.
-void aggiungiCodice(std::string& testo, std::string_view prefisso, unsigned char codice) {
-    constexpr std::string_view cifre = "0123456789abcdef";
+// Un codice come \xHH o \uHHHH: il prefisso, poi le cifre esadecimali minuscole.
+void aggiungiCodice(std::string& testo, std::string_view prefisso, char32_t codice, int cifre) {
+    constexpr std::string_view esadecimali = "0123456789abcdef";
     testo += prefisso;
-    testo += cifre[codice / 16];
-    testo += cifre[codice % 16];
+    for (int cifra = cifre - 1; cifra >= 0; --cifra) {
+        testo += esadecimali[(codice >> (4 * cifra)) & 0xFU];
+    }
+}
+
+// Il punto di codice di un carattere UTF-8 ben formato.
+char32_t puntoDiCodice(std::string_view carattere) {
+    // il primo byte porta 5, 4 o 3 bit per 2, 3 o 4 byte; gli altri 6 ciascuno
+    char32_t punto = static_cast<unsigned char>(carattere[0]) & (0x7FU >> carattere.size());
+    for (const char byte : carattere.substr(1)) {
+        punto = (punto << 6U) | (static_cast<unsigned char>(byte) & 0x3FU);
+    }
+    return punto;
+}
+
+// I caratteri che un terminale non mostra come tali ma che cambiano ciò che mostra.
+bool daNascondere(char32_t punto) {
+    struct Caratteri {
+        char32_t primo;
+        char32_t ultimo;
+    };
+    constexpr std::array<Caratteri, 5> nascosti = {{
+        {0x80, 0x9F},      // i controlli C1
+        {0x200B, 0x200F},  // spazi e legature a larghezza zero, segni di direzione
+        {0x2028, 0x202E},  // separatori di riga e di paragrafo, incassi e forzature di direzione
+        {0x2066, 0x2069},  // isolamenti di direzione
+        {0xFEFF, 0xFEFF},  // il segno dell'ordine dei byte, spazio indivisibile a larghezza zero
+    }};
+    return std::any_of(nascosti.begin(), nascosti.end(), [&](Caratteri caratteri) {
+        return punto >= caratteri.primo && punto <= caratteri.ultimo;
+    });
 }
 
 // Un carattere ASCII: com'è, o come sequenza di escape se è un controllo, \ o ".
@@ -208,28 +261,26 @@ void aggiungiAscii(std::string& testo, char carattere) {
     }
     const auto byte = static_cast<unsigned char>(carattere);
     if (byte < 0x20 || byte == 0x7F) {
-        aggiungiCodice(testo, "\\x", byte);
+        aggiungiCodice(testo, "\\x", byte, 2);
     } else {
         testo += carattere;
     }
 }
 
 // Il carattere non ASCII all'inizio del resto: com'è se è UTF-8 ben formato e non
-// un controllo C1, altrimenti come sequenza di escape. Restituisce i byte usati.
+// da nascondere, altrimenti come sequenza di escape. Restituisce i byte usati.
 std::size_t aggiungiNonAscii(std::string& testo, std::string_view resto) {
-    const auto primo = static_cast<unsigned char>(resto[0]);
     const std::size_t lunghezza = lunghezzaUtf8(resto);
     if (lunghezza == 0) {
-        aggiungiCodice(testo, "\\x", primo);
+        aggiungiCodice(testo, "\\x", static_cast<unsigned char>(resto[0]), 2);
         return 1;
     }
-    // i controlli C1, da U+0080 a U+009F, sono C2 80...C2 9F
-    const auto secondo = static_cast<unsigned char>(resto[1]);
-    if (primo == 0xC2 && secondo <= 0x9F) {
-        aggiungiCodice(testo, "\\u00", secondo);
-        return 2;
+    const std::string_view carattere = resto.substr(0, lunghezza);
+    if (const char32_t punto = puntoDiCodice(carattere); daNascondere(punto)) {
+        aggiungiCodice(testo, "\\u", punto, 4);
+    } else {
+        testo += carattere;
     }
-    testo += resto.substr(0, lunghezza);
     return lunghezza;
 }
 

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <limits>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -161,8 +162,8 @@ std::string versione() {
 namespace {
 
 void scriviAiuto() {
-    std::cout << "Uso: forme [--help | --version]\n"
-                 "     forme FORMA MISURE...\n"
+    std::cout << "Uso: forme [-h | --help | --version]\n"
+                 "     forme [--svg] [--] FORMA MISURE...\n"
                  "\n"
                  "Calcola l'area e il perimetro di un quadrato, un rettangolo, un triangolo,\n"
                  "un rombo o un cerchio. Senza argomenti mostra il menu: da 1 a 5 si sceglie\n"
@@ -181,8 +182,15 @@ void scriviAiuto() {
                  "Una misura che il menu rifiuterebbe è un errore: la risposta del menu su\n"
                  "standard error e stato di uscita 2.\n"
                  "\n"
-                 "  --help     mostra questo aiuto ed esce\n"
-                 "  --version  mostra la versione ed esce\n";
+                 "Il cerchio usa per π il valore 3.14: con raggio 100 l'area è 31400 (con π\n"
+                 "esatto sarebbe 31415.9).\n"
+                 "\n"
+                 "  -h, --help  mostra questo aiuto ed esce\n"
+                 "  --version   mostra la versione ed esce\n"
+                 "  --svg       invece del risultato scrive il disegno della forma in scala,\n"
+                 "              con le misure, l'area e il perimetro, come immagine SVG:\n"
+                 "              forme --svg triangolo 3 4 5 > triangolo.svg\n"
+                 "  --          fine delle opzioni\n";
 }
 
 // La sessione del menu, sul terminale o sui flussi. Un terminale che riattacca
@@ -202,26 +210,42 @@ int sessione() {
     }
 }
 
-// Le opzioni, una forma dalla riga di comando, o il menu.
+// Le opzioni, una forma dalla riga di comando, o il menu. --svg viene prima della
+// forma; dopo "--" nessun argomento è un'opzione.
 int avvia(std::span<char*> argomenti) {
-    if (argomenti.size() == 1) {
+    std::span<char* const> resto = argomenti.subspan(1);
+    const auto togli = [&](std::string_view opzione) {
+        if (resto.empty() || resto.front() != opzione) {
+            return false;
+        }
+        resto = resto.subspan(1);
+        return true;
+    };
+    const bool disegno = togli("--svg");
+    const bool fineOpzioni = togli("--");
+    if (resto.empty()) {
+        if (disegno) {
+            std::cerr << "forme: --svg vuole una forma e le sue misure (vedi forme --help)\n";
+            return 2;
+        }
         return sessione();
     }
-    const std::string_view primo = argomenti[1];
+    const std::string_view primo = resto.front();
     if (nomeDiForma(primo)) {
-        return calcolaDaComando(argomenti.subspan(1));
+        return disegno ? disegnaDaComando(resto) : calcolaDaComando(resto);
     }
-    if (primo != "--help" && primo != "--version") {
+    const bool aiuto = primo == "--help" || primo == "-h";
+    if (disegno || fineOpzioni || (!aiuto && primo != "--version")) {
         std::cerr << "forme: argomento non valido: " << citato(primo)
                   << " (le forme sono quadrato, rettangolo, triangolo, rombo e cerchio; vedi "
                      "forme --help)\n";
         return 2;
     }
-    if (argomenti.size() > 2) {
+    if (resto.size() > 1) {
         std::cerr << "forme: troppi argomenti (vedi forme --help)\n";
         return 2;
     }
-    if (primo == "--help") {
+    if (aiuto) {
         scriviAiuto();
     } else {
         std::cout << versione();
@@ -235,13 +259,13 @@ int main(int argc, char* argv[]) {
     // Arrotondamento al più vicino, eccezioni mascherate; su x86 anche la precisione
     // piena della mantissa di 64 bit.
     std::fesetenv(FE_DFL_ENV);
-    // L'uscita resta nel buffer del flusso finché il programma non attende input
-    // (console::leggiNumero, console::leggiTasto) o non finisce: niente scritture
-    // per ogni riga. Una scrittura che non riesce ferma subito il programma.
-    std::ios::sync_with_stdio(false);
-    std::cin.tie(nullptr);
-    std::cout.exceptions(std::ios::badbit);
     try {
+        // L'uscita resta nel buffer del flusso finché il programma non attende input
+        // (console::leggiNumero, console::leggiTasto) o non finisce: niente scritture
+        // per ogni riga. Una scrittura che non riesce ferma subito il programma.
+        std::ios::sync_with_stdio(false);
+        std::cin.tie(nullptr);
+        std::cout.exceptions(std::ios::badbit);
         const int stato = avvia(std::span(argv, static_cast<std::size_t>(argc)));
         std::cout.flush();
         return stato;
@@ -251,6 +275,10 @@ int main(int argc, char* argv[]) {
         std::cerr << "forme: scrittura sullo standard output non riuscita: "
                   << std::strerror(errore) << '\n';
         return 3;
+    } catch (const std::bad_alloc&) {
+        std::cerr.tie(nullptr);
+        std::cerr << "forme: memoria esaurita\n";
+        return 4;
     }
 }
 #endif

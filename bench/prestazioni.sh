@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Le cifre delle prestazioni del README, misurate in un'esecuzione sola di questo
-# script sulla macchina dove gira: avvio e uscita rispetto a /bin/true, tempo di
+# script sulla macchina dove gira: avvio e uscita rispetto a /bin/true, per ogni
+# modo di uscire (e, la fine dell'input al menu, a una richiesta, alla pausa), tempo di
 # CPU per schermata in una sessione di 100.000 schermate lette da un file, memoria
 # residente massima, scritture per schermata. Stampa la tabella del README.
 # Uso: bench/prestazioni.sh [cartella di build]   (predefinita: build-bench)
@@ -16,6 +17,10 @@ cartella=$(mktemp -d)
 trap 'rm -rf "$cartella"' EXIT
 schermate=100000
 printf 'e\n' >"$cartella/subito"
+# la fine dell'input al menu, alla richiesta del lato, alla pausa
+: >"$cartella/fine-al-menu"
+printf '1\n' >"$cartella/fine-alla-richiesta"
+printf '1\n5\n' >"$cartella/fine-alla-pausa"
 # ogni schermata: quadrato, lato 5, un tasto per la pausa
 awk -v n="$schermate" 'BEGIN { for (i = 0; i < n; i++) print "1\n5\nx" }' >"$cartella/schermate"
 printf 'e\n' >>"$cartella/schermate"
@@ -24,7 +29,12 @@ valore() { awk -v chiave="$1" '$1 == chiave { print $2 }'; }
 # un numero con la virgola decimale, come nel README
 virgola() { tr . ,; }
 
-avvio=$("$misura" confronto 2000 "$cartella/subito" /bin/true -- "$forme")
+# il rapporto dei tempi mediani di 1000 esecuzioni alternate con /bin/true
+rapporto() { "$misura" confronto 1000 "$1" /bin/true -- "$forme" | valore rapporto | virgola; }
+avvio=$(rapporto "$cartella/subito")
+fine_menu=$(rapporto "$cartella/fine-al-menu")
+fine_richiesta=$(rapporto "$cartella/fine-alla-richiesta")
+fine_pausa=$(rapporto "$cartella/fine-alla-pausa")
 subito=$("$misura" risorse "$cartella/subito" "$forme")
 sessione=$("$misura" risorse "$cartella/schermate" "$forme")
 cpu_subito=$(valore cpu_us <<<"$subito")
@@ -50,7 +60,10 @@ echo
 echo "| misura | valore | obiettivo |"
 echo "|---|---|---|"
 rispetto_true=$(awk -v m="$memoria" -v t="$memoria_true" 'BEGIN { printf "%.2f", m / t }')
-echo "| avvio e uscita (\`e\`), rispetto a \`/bin/true\` (mediane di 2000 esecuzioni alternate) | $(valore rapporto <<<"$avvio" | virgola)× | ≤ 1,1× |"
+echo "| avvio e uscita con \`e\`, rispetto a \`/bin/true\` (mediane di 1000 esecuzioni alternate) | ${avvio}× | ≤ 1,0× |"
+echo "| avvio e fine dell'input al menu (\`forme < /dev/null\`), come sopra | ${fine_menu}× | ≤ 1,0× |"
+echo "| avvio e fine dell'input alla richiesta del lato (\`1\`), come sopra | ${fine_richiesta}× | ≤ 1,0× |"
+echo "| avvio e fine dell'input alla pausa (\`1\`, \`5\`), come sopra | ${fine_pausa}× | ≤ 1,0× |"
 echo "| tempo di CPU per schermata, sessione di $schermate schermate da un file | $(virgola <<<"$per_schermata") µs | ≤ 3 µs |"
 echo "| memoria residente massima in quella sessione | $memoria KiB ($(virgola <<<"$rispetto_true")× \`/bin/true\`) | ≤ 1536 KiB |"
 echo "| chiamate \`write\` per schermata in quella sessione | $(virgola <<<"$scritture") | ≤ 0,05 |"

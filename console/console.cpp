@@ -3,7 +3,6 @@
 
 #include <iostream>
 #include <limits>
-#include <locale>
 #include <string>
 
 #include "console/console.h"
@@ -14,9 +13,9 @@ namespace console {
 
 namespace {
 
+// Gli spazi del locale "C": spazio, e da tabulazione (9) a ritorno carrello (13).
 bool spazio(std::streambuf::int_type carattere) {
-    return carattere != std::char_traits<char>::eof() &&
-           std::isspace(std::char_traits<char>::to_char_type(carattere), std::locale::classic());
+    return carattere == ' ' || (carattere >= '\t' && carattere <= '\r');
 }
 
 // L'uscita va allo schermo solo quando il programma sta per attendere input che non
@@ -34,18 +33,56 @@ void mostraPrimaDiAttendere() {
     }
 }
 
+// Una parola più lunga non è un numero che si possa voler scrivere: è rifiutata
+// senza essere tenuta, così la memoria non cresce con l'input. Una riga del
+// terminale è lunga al più 4095 caratteri.
+constexpr std::size_t parolaMassima = 4096;
+
+// La prossima parola dell'ingresso, dopo gli spazi: i suoi caratteri fino al
+// prossimo spazio o alla fine dell'input, al più parolaMassima più uno: una
+// parola più lunga di parolaMassima è troppo lunga, e il suo resto resta
+// nell'ingresso. Falso se prima della parola l'input
+// finisce. Come l'estrazione di una stringa: alla fine dell'input, eofbit; un
+// errore di lettura è la fine dell'input.
+bool leggiParola(std::istream& ingresso, std::string& parola) {
+    parola.clear();
+    const std::istream::sentry pronto{ingresso};  // salta gli spazi
+    if (!pronto) {
+        return false;
+    }
+    std::streambuf& byte = *ingresso.rdbuf();
+    try {
+        auto carattere = byte.sgetc();
+        while (carattere != std::char_traits<char>::eof() && !spazio(carattere) &&
+               parola.size() <= parolaMassima) {
+            parola.push_back(std::char_traits<char>::to_char_type(carattere));
+            carattere = byte.snextc();
+        }
+        if (carattere == std::char_traits<char>::eof()) {
+            ingresso.setstate(std::ios::eofbit);
+        }
+    } catch (const std::ios_base::failure&) {
+        ingresso.setstate(std::ios::badbit);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 long double leggiNumero(std::string_view richiesta) {
+    std::string testo;
+    testo.reserve(parolaMassima + 1);
     for (;;) {
         std::cout << richiesta;
         mostraPrimaDiAttendere();
-        std::string testo;
-        if (!(std::cin >> testo)) {
+        if (!leggiParola(std::cin, testo)) {
             throw FineInput{};
         }
-        if (const auto numero = numeroDaTesto(testo)) {
-            return *numero;
+        if (testo.size() <= parolaMassima) {
+            if (const auto numero = numeroDaTesto(testo)) {
+                return *numero;
+            }
         }
         std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
         std::cout << '\t' << valoreNonValido << '\n';

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <string>
+#include <string_view>
 
 // Uso interno dello strato di console per POSIX: ciò che le sue parti si
 // chiedono a vicenda. terminale_posix.cpp ha lo stato del terminale e la
@@ -20,6 +21,26 @@ void terminaleComeTrovato();
 // l'uscita è un terminale del programma, un a capo, così il prompt della shell
 // comincia su una riga sua; l'ingresso di nuovo non bloccante, se lo era.
 void lasciaIlTerminale();
+
+// Dopo una ripresa, per la lettura di un numero: attende il primo piano e
+// ridisegna lo schermo.
+void riprendi();
+
+// Da schermo_posix.cpp.
+
+// Per la durata della Sessione, se i tasti vengono dal terminale: std::cin legge
+// dal terminale e si accorge della ripresa; se anche l'uscita è il terminale,
+// std::cout ricorda che cosa mostra lo schermo dall'ultima pulizia.
+void apriFlussiDelTerminale(bool tastiDalTerminale, bool schermoTerminale);
+void chiudiFlussiDelTerminale();
+
+// Lo schermo è stato pulito: non mostra più nulla di ciò che ricordava.
+void schermoPulito();
+
+// Pulisce lo schermo con la sequenza data e lo mostra di nuovo come era: quanto
+// è stato scritto dall'ultima pulizia e le righe dei numeri. Nulla se l'uscita non
+// è il terminale da cui vengono i tasti.
+void ridisegna(std::string_view pulizia);
 
 // Da segnali_posix.cpp.
 

@@ -58,11 +58,14 @@ sigset_t gestiti() {
     return insieme;
 }
 
-void installa(int segnale, void (*gestore)(int)) {
+// Il gestore, che lavora con i segnali gestiti in attesa; in precedente, se
+// c'è, l'azione che sostituisce.
+void installa(int segnale, void (*gestore)(int), const sigset_t& inAttesa,
+              struct sigaction* precedente = nullptr) {
     struct sigaction azione {};
     azione.sa_handler = gestore;
-    azione.sa_mask = gestiti();
-    sigaction(segnale, &azione, nullptr);
+    azione.sa_mask = inAttesa;
+    sigaction(segnale, &azione, precedente);
 }
 
 // L'azione predefinita del segnale, eseguita ora: termina o ferma il programma.
@@ -87,7 +90,7 @@ extern "C" void sospendi(int segnale) {
     const int erroreSalvato = errno;
     terminaleComeTrovato();
     azionePredefinita(segnale);  // qui il programma resta fermo fino alla ripresa
-    installa(segnale, sospendi);
+    installa(segnale, sospendi, gestiti());
     // Fermo o no (un gruppo orfano non si ferma), il terminale non è più nel modo tasto.
     sospesoORipreso = true;
     errno = erroreSalvato;
@@ -101,13 +104,17 @@ extern "C" void annotaRipresa(int /*segnale*/) {
 
 void installaGestori() {
     std::size_t indice = 0;
-    const auto gestisci = [&indice](int segnale, void (*gestore)(int)) {
+    const sigset_t inAttesa = gestiti();
+    // Una chiamata sola per segnale: il gestore al posto dell'azione trovata, che
+    // torna subito se era ignorare. Nel frattempo i segnali gestiti sono in
+    // attesa (la Sessione), e un segnale ignorato che arriva resta ignorato.
+    const auto gestisci = [&indice, &inAttesa](int segnale, void (*gestore)(int)) {
         AzioneTrovata& trovata = azioniTrovate.at(indice++);
         trovata.segnale = segnale;
-        sigaction(segnale, nullptr, &trovata.azione);
+        installa(segnale, gestore, inAttesa, &trovata.azione);
         // SIGCONT riprende il programma anche se ignorato: il suo gestore serve sempre.
-        if (trovata.azione.sa_handler != SIG_IGN || segnale == SIGCONT) {
-            installa(segnale, gestore);
+        if (trovata.azione.sa_handler == SIG_IGN && segnale != SIGCONT) {
+            sigaction(segnale, &trovata.azione, nullptr);
         }
     };
     for (const int segnale : segnaliCheTerminano) {

@@ -31,6 +31,9 @@ constexpr int uscita = STDOUT_FILENO;
 // arrivano insieme, un Esc da solo non deve far aspettare.
 constexpr int attesaRestoMs = 100;
 
+// Quanto silenzio chiude un blocco di byte arrivati insieme a un tasto.
+constexpr int attesaFineBloccoMs = 100;
+
 // Lo stato del terminale.
 //
 // Scritti dalla Sessione prima di installare i gestori dei segnali e dopo averli
@@ -44,6 +47,8 @@ bool schermoTerminale = false;
 // I flag dell'ingresso (fcntl) trovati all'avvio, se avevano O_NONBLOCK: la
 // Sessione lo toglie e lo rimette alla fine. Altrimenti -1.
 int flagIngressoTrovati = -1;
+// I gestori dei segnali sono installati.
+bool gestoriInstallati = false;
 //
 // Scritta dalla Sessione, letta da pulisci(); i gestori non la usano.
 //
@@ -147,12 +152,14 @@ public:
 
 // Un segnale ha interrotto l'attesa del tasto. Se il programma è stato fermato
 // e ripreso (Ctrl-Z e fg, bg, uno stop), nel frattempo il terminale può essere
-// cambiato o passato ad altri: si attende il primo piano e si rientra nel modo
-// tasto dalle impostazioni di adesso.
+// cambiato o passato ad altri: si attende il primo piano, si rientra nel modo
+// tasto dalle impostazioni di adesso e si ridisegna lo schermo, su cui intanto
+// ha scritto la shell.
 void dopoUnSegnale() {
     if (ripreso()) {
         attendiPrimoPiano();
         entraNelModoTasto();
+        ridisegna(pulizia);
     }
 }
 
@@ -186,11 +193,27 @@ bool arrivanoEntro(int millisecondi) {
     }
 }
 
+// Un tasto arriva da solo. Se con lui sono arrivati altri byte (un incolla, tasti
+// battuti in blocco) si scartano, e con loro quelli che seguono senza una pausa:
+// il terminale manda un incolla grande a pezzi, man mano che il programma legge.
+void scartaIlBlocco(bool altriByte) {
+    if (!altriByte && !arrivanoEntro(0)) {
+        return;
+    }
+    do {
+        tcflush(ingresso, TCIFLUSH);
+    } while (arrivanoEntro(attesaFineBloccoMs));
+}
+
 char tastoDalTerminale() {
     attendiPrimoPiano();
     const ModoTasto modo;
-    // Lo schermo si completa solo ora, a eco spenta: un tasto premuto appena
-    // il menu appare non viene mostrato.
+    // Conta un tasto premuto quando lo schermo è completo: ciò che è arrivato
+    // prima e che nessun numero ha preso (un Invio in più, il resto di un
+    // incolla) non è stato visto, e non chiude la pausa. Lo schermo si completa
+    // solo ora, a eco spenta: un tasto premuto appena il menu appare non viene
+    // mostrato.
+    tcflush(ingresso, TCIFLUSH);
     std::cout.flush();
     std::array<unsigned char, 32> byte{};
     std::size_t arrivati = leggiArrivati(byte);
@@ -200,6 +223,7 @@ char tastoDalTerminale() {
         arrivati += leggiArrivati(std::span{byte}.subspan(arrivati));
         tasto = decodificaTasto(std::span{byte}.first(arrivati));
     }
+    scartaIlBlocco(arrivati > tasto.lunghezza);
     const cc_t fine = impostazioniTrovate.c_cc[VEOF];
     if (fine != _POSIX_VDISABLE && static_cast<cc_t>(tasto.tasto) == fine) {
         throw FineInput{};  // Ctrl-D, come alla richiesta di un numero
@@ -250,6 +274,12 @@ void lasciaIlTerminale() {
 
 void pulisci() {
     std::cout << pulizia;
+    schermoPulito();
+}
+
+void riprendi() {
+    attendiPrimoPiano();
+    ridisegna(pulizia);
 }
 
 char leggiTasto() {
@@ -278,19 +308,29 @@ Sessione::Sessione() {
         tastiDalTerminale = isatty(ingresso) != 0;
         schermoTerminale = isatty(uscita) != 0;
         ingressoBloccante();
-        installaGestori();
+        // Senza un terminale, e con l'ingresso com'era, un segnale non avrebbe
+        // nulla da rimettere: le azioni restano quelle trovate.
+        gestoriInstallati = tastiDalTerminale || schermoTerminale || flagIngressoTrovati != -1;
+        if (gestoriInstallati) {
+            installaGestori();
+        }
     }
     attendiPrimoPiano();
     if (tastiDalTerminale && schermoTerminale) {
         pulizia = sequenzaDiPulizia();
     }
+    apriFlussiDelTerminale(tastiDalTerminale, schermoTerminale);
 }
 
 Sessione::~Sessione() {
+    chiudiFlussiDelTerminale();
     // Un segnale che arriva ora trova tutto già rimesso, azioni comprese.
     const SegnaliInAttesa inAttesa;
     ingressoComeTrovato();
-    rimettiGestori();
+    if (gestoriInstallati) {
+        rimettiGestori();
+        gestoriInstallati = false;
+    }
     pulizia.clear();
     flagIngressoTrovati = -1;
     schermoTerminale = false;

@@ -5,6 +5,7 @@
 
 #include "shapes/forma.h"
 #include "shapes/misure.h"
+#include "shapes/tela.h"
 
 // Il perimetro del cerchio è la circonferenza, e così lo stampa.
 class Cerchio final : public Forma {
@@ -33,6 +34,19 @@ public:
 
     // 2πr, con il raddoppio fatto per somma.
     void calcolaPerimetro() override { perimetro = (piGreco + piGreco) * raggio; }
+
+    // Il raggio è il segmento dal centro verso destra.
+    void disegna(Tela& tela) const override {
+        const long double r = Scala{raggio}(raggio);
+        const Punto centro = {0, 0};
+        const Punto bordo = {r, 0};
+        tela.nome("Cerchio");
+        tela.cerchio(centro, r);
+        tela.segmento(centro, bordo);
+        tela.misura(centro, bordo, "raggio", raggio);
+        tela.risultato("area", area);
+        tela.risultato("circonferenza", perimetro);
+    }
 
 private:
     long double raggio;

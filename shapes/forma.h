@@ -2,6 +2,8 @@
 
 #include <limits>
 
+class Tela;
+
 // Tutte le misure sono long double: su x86-64 il formato esteso x87 a 80 bit
 // (mantissa di 64 bit), su aarch64 la quadrupla precisione (113 bit), altrove
 // spesso lo stesso double (53 bit). Basta la precisione di double.
@@ -9,7 +11,7 @@ static_assert(std::numeric_limits<long double>::digits >= std::numeric_limits<do
               "forme richiede un long double almeno preciso quanto double");
 
 // La forma astratta. Ogni forma ha un'area e un perimetro e sa calcolarli,
-// stamparli e chiedere all'utente le proprie misure.
+// stamparli, disegnarsi e chiedere all'utente le proprie misure.
 class Forma {
 public:
     virtual ~Forma() = default;
@@ -22,6 +24,8 @@ public:
     virtual void calcolaArea() = 0;
     // Calcola il perimetro dalle misure e lo memorizza.
     virtual void calcolaPerimetro() = 0;
+    // Si disegna in scala sulla tela, con le misure, il nome, l'area e il perimetro.
+    virtual void disegna(Tela& tela) const = 0;
 
     [[nodiscard]] long double getArea() const { return area; }
     [[nodiscard]] long double getPerimetro() const { return perimetro; }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+#include <cmath>
 #include <iostream>
 #include <tuple>
 
 #include "shapes/forma.h"
 #include "shapes/misure.h"
+#include "shapes/tela.h"
 
 // Il rombo dato dal lato e dall'altezza (la distanza fra due lati opposti).
 class Rombo final : public Forma {
@@ -36,6 +39,27 @@ public:
     void calcolaArea() override { area = lato * altezza; }
 
     void calcolaPerimetro() override { perimetro = lato * 4; }
+
+    // Un lato in basso e quello opposto, parallelo, all'altezza data: il lato obliquo
+    // sale spostandosi di √(lato² − altezza²). Con l'altezza uguale al lato è un
+    // quadrato, con l'altezza zero un segmento. L'altezza è il tratteggio che scende
+    // dal vertice in alto a sinistra al lato in basso.
+    void disegna(Tela& tela) const override {
+        const Scala scala{lato};
+        const long double l = scala(lato);
+        const long double h = scala(altezza);
+        const long double spostamento = std::sqrt((l - h) * (l + h));
+        const std::array<Punto, 4> vertici = {
+            {{0, 0}, {l, 0}, {l + spostamento, h}, {spostamento, h}}};
+        const Punto piede = {spostamento, 0};
+        tela.nome("Rombo");
+        tela.poligono(vertici);
+        tela.segmentoTratteggiato(piede, vertici[3]);
+        tela.misura(vertici[0], vertici[1], "lato", lato);
+        tela.misura(piede, vertici[3], "altezza", altezza);
+        tela.risultato("area", area);
+        tela.risultato("perimetro", perimetro);
+    }
 
 private:
     long double lato;

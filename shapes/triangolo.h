@@ -1,12 +1,17 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <iostream>
+#include <string_view>
 #include <tuple>
 
 #include "shapes/controlli.h"
 #include "shapes/forma.h"
 #include "shapes/misure.h"
+#include "shapes/tela.h"
 
 class Triangolo final : public Forma {
 public:
@@ -57,6 +62,47 @@ public:
     void calcolaPerimetro() override {
         perimetro = (a + b) + c;
         calcolaSemiPerimetro();
+    }
+
+    // Il lato più lungo in basso, da P a Q; il terzo vertice R sopra, a distanza
+    // `medio` da P e `corto` da Q. R sta a d dalla verticale di Q, con
+    // d = (lungo² − medio² + corto²) / (2·lungo), scritto così perché la differenza
+    // dei due quadrati più grandi non perda cifre; la sua altezza sulla base viene
+    // dall'area: 2·area / lungo. Il triangolo degenere ha area zero: un segmento.
+    void disegna(Tela& tela) const override {
+        const std::array<long double, 3> misure = {a, b, c};
+        constexpr std::array<std::string_view, 3> etichette = {"lato a", "lato b", "lato c"};
+        // gli indici dei lati dal più lungo al più corto
+        std::array<std::size_t, 3> ordine = {0, 1, 2};
+        std::stable_sort(ordine.begin(), ordine.end(),
+                         [&](std::size_t x, std::size_t y) { return misure.at(x) > misure.at(y); });
+        const long double lungo = misure.at(ordine[0]);
+        const Scala scala{lungo};
+        const long double l = scala(lungo);
+        const long double m = scala(misure.at(ordine[1]));
+        const long double s = scala(misure.at(ordine[2]));
+        long double d = 0;
+        long double h = 0;
+        if (l > 0) {
+            d = ((l - m) * (l + m) + s * s) / (2 * l);
+            h = scala(2 * (area / lungo));
+        }
+        const Punto p = {0, 0};
+        const Punto q = {l, 0};
+        const Punto r = {l - d, h};
+        tela.nome("Triangolo");
+        tela.poligono(std::array{p, q, r});
+        // ogni lato sul suo segmento, percorso in senso antiorario: la misura sta fuori
+        std::array<std::array<Punto, 2>, 3> segmenti{};
+        segmenti.at(ordine[0]) = {p, q};
+        segmenti.at(ordine[2]) = {q, r};
+        segmenti.at(ordine[1]) = {r, p};
+        for (std::size_t lato = 0; lato < 3; ++lato) {
+            tela.misura(segmenti.at(lato)[0], segmenti.at(lato)[1], etichette.at(lato),
+                        misure.at(lato));
+        }
+        tela.risultato("area", area);
+        tela.risultato("perimetro", perimetro);
     }
 
     // Metà del perimetro, un dato del triangolo; l'area si calcola dai lati.

@@ -61,7 +61,23 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCitazione{"TroppoLungoAQuattroByte", "\xf0\x8f\xbf\xbf", R"("\xf0\x8f\xbf\xbf")"},
         CasoCitazione{"Surrogato", "\xed\xa0\x80", R"("\xed\xa0\x80")"},
         CasoCitazione{"OltreUnicode", "\xf4\x90\x80\x80", R"("\xf4\x90\x80\x80")"},
-        CasoCitazione{"ContinuazioneDaSola", "\x80-", R"("\x80-")"}),
+        CasoCitazione{"ContinuazioneDaSola", "\x80-", R"("\x80-")"},
+        // ciò che riordina o nasconde il testo mostrato
+        CasoCitazione{"ForzaturaDaDestra", "\u202e5.2", R"("\u202e5.2")"},
+        CasoCitazione{"PrimoIncasso", "\u202a", R"("\u202a")"},
+        CasoCitazione{"PrimoIsolamento", "\u20665", R"("\u20665")"},
+        CasoCitazione{"UltimoIsolamento", "\u2069", R"("\u2069")"},
+        CasoCitazione{"SpazioAZero", "5\u200b", R"("5\u200b")"},
+        CasoCitazione{"SegnoDaDestra", "\u200f", R"("\u200f")"},
+        CasoCitazione{"SeparatoreDiRiga", "a\u2028b", R"("a\u2028b")"},
+        CasoCitazione{"SeparatoreDiParagrafo", "\u2029", R"("\u2029")"},
+        CasoCitazione{"OrdineDeiByte", "\ufeff5", R"("\ufeff5")"},
+        // i loro vicini si mostrano come sono
+        CasoCitazione{"PrimaDegliSpaziAZero", "\u200a", "\"\u200a\""},
+        CasoCitazione{"DopoLeForzature", "\u202f", "\"\u202f\""},
+        CasoCitazione{"PrimaDegliIsolamenti", "\u2065", "\"\u2065\""},
+        CasoCitazione{"DopoGliIsolamenti", "\u206a", "\"\u206a\""},
+        CasoCitazione{"PrimaDellOrdineDeiByte", "\ufefe", "\"\ufefe\""}),
     [](const testing::TestParamInfo<CasoCitazione>& info) { return std::string{info.param.nome}; });
 
 // I caratteri di un testo UTF-8, secondo la libreria C (iconv), o nullopt se il
@@ -99,14 +115,21 @@ private:
     iconv_t conversione_;
 };
 
+// Un carattere che un terminale non mostra come tale: i controlli e quelli che
+// riordinano o nascondono il testo.
 bool controllo(char32_t carattere) {
-    return carattere < 0x20 || (carattere >= 0x7F && carattere <= 0x9F);
+    return carattere < 0x20 || (carattere >= 0x7F && carattere <= 0x9F) ||
+           (carattere >= 0x200B && carattere <= 0x200F) ||
+           (carattere >= 0x2028 && carattere <= 0x202E) ||
+           (carattere >= 0x2066 && carattere <= 0x2069) || carattere == 0xFEFF;
 }
 
 // Tutti i testi fino a quattro byte presi dai valori ai confini delle classi UTF-8
-// (controlli, ASCII, continuazioni, primi byte di ogni lunghezza), e tutti quelli di
-// due byte: la citazione è sempre UTF-8 ben formato senza controlli, e un testo
-// UTF-8 ben formato senza controlli, virgolette e barre resta uguale.
+// (controlli, ASCII, continuazioni, primi byte di ogni lunghezza), tutti quelli di
+// due byte e tutti i caratteri di tre byte dopo E2 (i segni di direzione, gli spazi
+// a larghezza zero, i separatori) e dopo EF BB: la citazione è sempre UTF-8 ben
+// formato senza controlli, e un testo UTF-8 ben formato senza controlli, virgolette
+// e barre resta uguale.
 TEST(Comando, CitazioneSempreSicura) {
     Utf8 utf8;
     ASSERT_TRUE(utf8.pronto());
@@ -118,6 +141,14 @@ TEST(Comando, CitazioneSempreSicura) {
         for (unsigned secondo = 0; secondo < 256; ++secondo) {
             testi.push_back({static_cast<char>(primo), static_cast<char>(secondo)});
         }
+    }
+    for (unsigned secondo = 0x80; secondo <= 0xBF; ++secondo) {
+        for (unsigned terzo = 0; terzo < 256; ++terzo) {
+            testi.push_back({'\xe2', static_cast<char>(secondo), static_cast<char>(terzo)});
+        }
+    }
+    for (unsigned terzo = 0; terzo < 256; ++terzo) {
+        testi.push_back({'\xef', '\xbb', static_cast<char>(terzo)});
     }
     for (const unsigned char a : confini) {
         for (const unsigned char b : confini) {

@@ -85,6 +85,21 @@ TEST(LetturaNumero, FineDellInputTermina) {
     EXPECT_THROW(console::leggiNumero(richiesta), console::FineInput);
 }
 
+// Una parola di più di 4096 caratteri è rifiutata anche se è un numero, e con
+// lei il resto della riga; fino a 4096 caratteri è letta per intero.
+TEST(LetturaNumero, ParolaTroppoLunga) {
+    const std::string lunga = std::string(4095, '0') + "5";
+    Flussi accettata{lunga + " 6\n"};
+    EXPECT_EQ(console::leggiNumero(richiesta), 5);
+    EXPECT_EQ(accettata.scritto(), richiesta);
+    EXPECT_EQ(accettata.nonLetto(), " 6\n");
+
+    Flussi rifiutata{"0" + lunga + " 6\n7\n"};
+    EXPECT_EQ(console::leggiNumero(richiesta), 7);
+    EXPECT_EQ(rifiutata.scritto(), std::string{richiesta} + rifiuto + richiesta);
+    EXPECT_EQ(rifiutata.nonLetto(), "\n");
+}
+
 // Un numero tagliato dalla fine dell'input è rifiutato come se la riga finisse lì:
 // il rifiuto e la richiesta, poi la fine.
 TEST(LetturaNumero, NumeroTagliatoDallaFine) {

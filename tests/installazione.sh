@@ -30,8 +30,12 @@ completa() {
     fi
 }
 completa "rettangolo rombo" forme r
-completa "--help --version" forme --
-completa "quadrato rettangolo triangolo rombo cerchio --help --version" forme ''
+completa "--help --version --svg" forme --
+completa "quadrato rettangolo triangolo rombo cerchio --help --version --svg" forme ''
+completa "triangolo" forme --svg t
+completa "quadrato rettangolo triangolo rombo cerchio" forme --svg -- ''
+completa "rettangolo rombo" forme -- r
+completa "" forme --svg quadrato ''
 completa "" forme quadrato ''
 completa "" forme ce 2
 test "$(bash -c '. "$1"; complete -p forme' sh "$completamento")" = "complete -F _forme forme"

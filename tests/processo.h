@@ -177,6 +177,8 @@ public:
         }
     }
 
+    [[nodiscard]] pid_t pid() const { return figlio_; }
+
     void scrivi(const std::string& testo) const {
         if (write(scrittura_, testo.data(), testo.size()) != static_cast<ssize_t>(testo.size())) {
             throw std::runtime_error{"scrittura nella pipe non riuscita"};

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <ostream>
 #include <sstream>
@@ -113,7 +114,8 @@ TEST(Programma, EscePerSubito) {
     EXPECT_EQ(run.stato, 1);
 }
 
-// Un input che finisce senza "e" chiude la sessione subito, come "e".
+// Un input che finisce senza "e" chiude la sessione subito, come "e": il programma
+// non attende altro (se attendesse, esegui lo ucciderebbe e lo stato non sarebbe 1).
 TEST(Programma, FineDellInputSenzaE) {
     struct Caso {
         const char* ingresso;
@@ -129,9 +131,7 @@ TEST(Programma, FineDellInputSenzaE) {
                        "\n\tlato = 5\n\tarea = 25\n\tperimetro = 20\n\n"},
     };
     for (const Caso& caso : casi) {
-        const auto inizio = std::chrono::steady_clock::now();
         const Esecuzione run = forme(caso.ingresso);
-        EXPECT_LT(std::chrono::steady_clock::now() - inizio, std::chrono::seconds{5});
         EXPECT_EQ(run.uscita, righe(caso.uscita)) << caso.ingresso;
         EXPECT_EQ(run.stato, 1) << caso.ingresso;
     }
@@ -347,6 +347,11 @@ INSTANTIATE_TEST_SUITE_P(
                       {"quadrato", "5"},
                       0,
                       "No space left on device"},
+        CasoScrittura{"DisegnoSuDiscoPieno",
+                      "exec \"$@\" >/dev/full",
+                      {"--svg", "triangolo", "3", "4", "5"},
+                      0,
+                      "No space left on device"},
         CasoScrittura{"LungaSessioneSuDiscoPieno",
                       "exec \"$@\" >/dev/full",
                       {},
@@ -391,9 +396,12 @@ TEST(Programma, DialogoAttraversoLePipe) {
 // Con un argomento il programma non apre il menu: aiuto, versione o errore.
 TEST(Programma, Argomenti) {
     const Esecuzione aiuto = forme("e\n", {"--help"});
-    EXPECT_EQ(aiuto.uscita.rfind(righe("Uso: forme [--help | --version]\n"), 0), 0U)
+    EXPECT_EQ(aiuto.uscita.rfind(righe("Uso: forme [-h | --help | --version]\n"), 0), 0U)
         << aiuto.uscita;
     EXPECT_EQ(aiuto.stato, 0);
+    const Esecuzione h = forme("e\n", {"-h"});
+    EXPECT_EQ(h.uscita, aiuto.uscita);
+    EXPECT_EQ(h.stato, 0);
 
     const Esecuzione versione = forme("e\n", {"--version"});
     EXPECT_EQ(versione.uscita,
@@ -403,11 +411,27 @@ TEST(Programma, Argomenti) {
                     "Licenza MIT: software libero, senza alcuna garanzia.\n"));
     EXPECT_EQ(versione.stato, 0);
 
-    for (const std::vector<std::string>& sbagliati :
-         {std::vector<std::string>{"-x"}, {"--aiuto"}, {""}, {"--help", "--version"}}) {
+    // "--" chiude le opzioni: da solo lascia il menu, prima di un'opzione la rende
+    // un argomento come gli altri
+    const Esecuzione soloFine = forme("e\n", {"--"});
+    EXPECT_EQ(soloFine.uscita, righe(menu + "\n"));
+    EXPECT_EQ(soloFine.stato, 1);
+    for (const std::vector<std::string>& sbagliati : {std::vector<std::string>{"-x"},
+                                                      {"--aiuto"},
+                                                      {""},
+                                                      {"--help", "--version"},
+                                                      {"-h", "--"},
+                                                      {"--", "--help"},
+                                                      {"--", "-h"},
+                                                      {"--", "--"},
+                                                      {"--svg"},
+                                                      {"--svg", "--"},
+                                                      {"--svg", "--help"},
+                                                      {"--svg", "--svg", "quadrato", "5"},
+                                                      {"--", "--svg", "quadrato", "5"}}) {
         const Esecuzione run = forme("e\n", sbagliati);
         EXPECT_EQ(run.uscita, "");
-        EXPECT_EQ(run.stato, 2);
+        EXPECT_EQ(run.stato, 2) << sbagliati[0];
         EXPECT_EQ(run.errori.find("forme: "), 0U) << run.errori;
         EXPECT_EQ(run.errori.find('\n'), run.errori.size() - 1) << "una riga sola";
         EXPECT_EQ(run.errori.find("forme: "), run.errori.rfind("forme: "));
@@ -482,6 +506,48 @@ TEST_P(FormaDaComando, UscitaErroriEStato) {
     EXPECT_EQ(run.errori, righe(caso.errori));
     EXPECT_EQ(run.stato, caso.stato);
     EXPECT_EQ(run.ingressoLetto, 0U);
+
+    // dopo "--" lo stesso
+    std::vector<std::string> dopoLaFine = {"--"};
+    dopoLaFine.insert(dopoLaFine.end(), caso.argomenti.begin(), caso.argomenti.end());
+    const Esecuzione fine = forme("e\n1\n5\n", dopoLaFine);
+    EXPECT_EQ(fine.uscita, run.uscita);
+    EXPECT_EQ(fine.errori, run.errori);
+    EXPECT_EQ(fine.stato, run.stato);
+
+    // con --svg gli stessi rifiuti; ciò che è accettato diventa un disegno
+    std::vector<std::string> disegno = {"--svg"};
+    disegno.insert(disegno.end(), caso.argomenti.begin(), caso.argomenti.end());
+    const Esecuzione svg = forme("e\n1\n5\n", disegno);
+    EXPECT_EQ(svg.errori, run.errori);
+    EXPECT_EQ(svg.stato, run.stato);
+    EXPECT_EQ(svg.ingressoLetto, 0U);
+    if (caso.stato == 0) {
+        EXPECT_EQ(svg.uscita.rfind("<?xml ", 0), 0U) << svg.uscita;
+        EXPECT_TRUE(svg.uscita.ends_with(righe("</svg>\n"))) << svg.uscita;
+    } else {
+        EXPECT_EQ(svg.uscita, "");
+    }
+}
+
+// I disegni del README sono quelli che il programma scrive ora.
+TEST(Programma, DisegniDelReadme) {
+    struct Disegno {
+        const char* file;
+        std::vector<std::string> argomenti;
+    };
+    for (const Disegno& disegno :
+         {Disegno{"disegni/triangolo-3-4-5.svg", {"--svg", "triangolo", "3", "4", "5"}},
+          Disegno{"disegni/rombo-5-4.svg", {"--svg", "rombo", "5", "4"}}}) {
+        std::ifstream file{std::string{FORME_SORGENTI "/"} + disegno.file, std::ios::binary};
+        ASSERT_TRUE(file) << disegno.file;
+        const std::string salvato{std::istreambuf_iterator<char>{file}, {}};
+        const Esecuzione run = forme("", disegno.argomenti);
+        EXPECT_EQ(run.stato, 0);
+        EXPECT_EQ(run.uscita, righe(salvato))
+            << disegno.file << " non è più ciò che forme scrive: rigeneralo con forme "
+            << testing::PrintToString(disegno.argomenti);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

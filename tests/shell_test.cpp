@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/pty.h"
+#include "tests/righe.h"
 #include "tests/schermate.h"
 
 namespace {
@@ -166,7 +167,8 @@ TEST(Shell, SecondoPianoPoiFg) {
     EXPECT_EQ(bash.impostazioni(), prima);
 }
 
-// Ctrl-Z al menu, poi fg: il menu riprende nel modo tasto, le richieste con l'eco.
+// Ctrl-Z al menu, poi fg: il menu ridisegnato subito dopo la riga di fg, nel
+// modo tasto; le richieste con l'eco.
 TEST(Shell, CtrlZPoiFg) {
     Bash bash;
     const std::string prima = bash.impostazioni();
@@ -177,12 +179,15 @@ TEST(Shell, CtrlZPoiFg) {
     ASSERT_TRUE(bash.attendiPrompt());
     EXPECT_EQ(bash.impostazioni(), prima);
     bash.scrivi("fg\r");
-    ASSERT_TRUE(bash.terminale().attendiInLettura(forme));
-    bash.scrivi("7");
     ASSERT_TRUE(bash.terminale().attendi("e - Esci", 2));
     ASSERT_TRUE(bash.terminale().attendiInLettura(forme));
     EXPECT_TRUE(bash.terminale().ricevuto().ends_with(
         "fg\r\n\x1b[?2004l\r" FORME_ESEGUIBILE "\r\n" + menu));
+    bash.scrivi("7");
+    ASSERT_TRUE(bash.terminale().attendi("e - Esci", 3));
+    ASSERT_TRUE(bash.terminale().attendiInLettura(forme));
+    EXPECT_TRUE(bash.terminale().ricevuto().ends_with(
+        "fg\r\n\x1b[?2004l\r" FORME_ESEGUIBILE "\r\n" + menu + menu));
     bash.scrivi("1");
     ASSERT_TRUE(bash.terminale().attendi("lato : "));
     ASSERT_TRUE(bash.terminale().attendiInLettura(forme));
@@ -190,9 +195,90 @@ TEST(Shell, CtrlZPoiFg) {
     ASSERT_TRUE(bash.terminale().attendi("lato : 5\r\n"));
     ASSERT_TRUE(bash.terminale().attendi("perimetro = 20\r\n"));
     ASSERT_TRUE(bash.terminale().attendiInLettura(forme));
-    ASSERT_NO_FATAL_FAILURE(bash.dallaPausaAllUscita(forme, 3));
+    ASSERT_NO_FATAL_FAILURE(bash.dallaPausaAllUscita(forme, 4));
     EXPECT_EQ(bash.impostazioni(), prima);
 }
+
+struct CasoRidisegno {
+    const char* nome;
+    Punto punto;
+    bool bg;  // prima di fg, bg: il programma riparte in secondo piano e si ferma di nuovo
+};
+
+void PrintTo(const CasoRidisegno& caso, std::ostream* uscita) {
+    *uscita << caso.nome;
+}
+
+class CtrlZPoiFgRidisegna : public testing::TestWithParam<CasoRidisegno> {};
+
+// Ctrl-Z e fg (anche dopo bg): lo schermo pulito e ridisegnato come era, subito
+// dopo la riga di fg: il menu; il titolo, l'intestazione, le richieste con i
+// numeri già scritti e la richiesta che attende; il risultato e la pausa. Poi il
+// programma va avanti da dove era.
+TEST_P(CtrlZPoiFgRidisegna, LoSchermoComeEra) {
+    const CasoRidisegno& caso = GetParam();
+    Bash bash;
+    const std::string prima = bash.impostazioni();
+    const pid_t forme = bash.formeInPrimoPiano();
+    ASSERT_TRUE(bash.terminale().attendiInLettura(forme));
+    std::string schermo = menu;
+    if (caso.punto == Punto::richiesta) {
+        bash.scrivi("2");
+        ASSERT_TRUE(bash.terminale().attendi("base : "));
+        ASSERT_TRUE(bash.terminale().attendiInLettura(forme));
+        bash.scrivi("3\r");
+        ASSERT_TRUE(bash.terminale().attendi("altezza : "));
+        ASSERT_TRUE(bash.terminale().attendiInLettura(forme));
+        schermo = schermate::puliziaXterm + schermate::titolo +
+                  conRitornoCarrello(
+                      "\n\tRettangolo\n\n\tInserisci la base : 3\n\tInserisci l'altezza : ");
+    } else if (caso.punto == Punto::pausa) {
+        ASSERT_NO_FATAL_FAILURE(schermate::quadrato(bash.terminale(), "5\r"));
+        ASSERT_TRUE(bash.terminale().attendiInLettura(forme));
+        schermo = schermate::puliziaXterm + schermate::titolo +
+                  conRitornoCarrello(
+                      "\n\tQuadrato\n\n\tInserisci il lato : 5\n"
+                      "\n\tlato = 5\n\tarea = 25\n\tperimetro = 20\n");
+    }
+    ASSERT_TRUE(bash.terminale().ricevuto().ends_with(schermo));
+    bash.scrivi("\x1a");
+    ASSERT_TRUE(bash.attendiFermo(forme));
+    ASSERT_TRUE(bash.attendiPrompt());
+    if (caso.bg) {
+        bash.scrivi("bg\r");
+        ASSERT_TRUE(bash.attendiPrompt());
+        ASSERT_TRUE(bash.attendiFermo(forme));
+    }
+    const std::size_t disegni = pty::conta(bash.terminale().ricevuto(), schermo);
+    bash.scrivi("fg\r");
+    ASSERT_TRUE(bash.terminale().attendi(schermo, disegni + 1));
+    ASSERT_TRUE(bash.terminale().attendiInLettura(forme));
+    EXPECT_TRUE(bash.terminale().ricevuto().ends_with(FORME_ESEGUIBILE "\r\n" + schermo))
+        << bash.terminale().ricevuto();
+    if (caso.punto == Punto::richiesta) {
+        bash.scrivi("4\r");
+        ASSERT_TRUE(bash.terminale().attendi("altezza : 4\r\n\r\n\tbase = 3\r\n\taltezza = 4\r\n"));
+        ASSERT_TRUE(bash.terminale().attendiInLettura(forme));
+    }
+    const std::size_t menu = pty::conta(bash.terminale().ricevuto(), "e - Esci");
+    if (caso.punto == Punto::menu) {
+        bash.scrivi("e");
+        ASSERT_TRUE(bash.attendiPrompt());
+    } else {
+        ASSERT_NO_FATAL_FAILURE(bash.dallaPausaAllUscita(forme, menu + 1));
+    }
+    EXPECT_EQ(bash.impostazioni(), prima);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shell, CtrlZPoiFgRidisegna,
+    testing::Values(CasoRidisegno{"AlMenu", Punto::menu, false},
+                    CasoRidisegno{"AllaRichiesta", Punto::richiesta, false},
+                    CasoRidisegno{"AllaPausa", Punto::pausa, false},
+                    CasoRidisegno{"AlMenuDopoBg", Punto::menu, true},
+                    CasoRidisegno{"AllaRichiestaDopoBg", Punto::richiesta, true},
+                    CasoRidisegno{"AllaPausaDopoBg", Punto::pausa, true}),
+    [](const testing::TestParamInfo<CasoRidisegno>& info) { return std::string{info.param.nome}; });
 
 // Ctrl-Z al menu in una shell che non ripara il terminale (dash): il
 // programma fermo lo ha già rimesso com'era; dopo fg il menu riprende.

@@ -164,6 +164,88 @@ TEST(Terminale, TastiInBloccoAllaPausa) {
     EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 1);
 }
 
+struct CasoInAnticipo {
+    const char* nome;
+    const char* tasto;      // al menu
+    const char* righe;      // scritte in una volta sola alla prima richiesta
+    const char* risultato;  // la fine del risultato
+};
+
+void PrintTo(const CasoInAnticipo& caso, std::ostream* uscita) {
+    *uscita << caso.nome;
+}
+
+class RisultatoPrimaDellaPausa : public testing::TestWithParam<CasoInAnticipo> {};
+
+// Ciò che è arrivato prima della pausa e che nessun numero ha preso (un Invio in
+// più, il resto di un incolla di righe) è scartato quando la pausa comincia: la
+// pausa attende un tasto premuto dopo che il risultato è sullo schermo.
+TEST_P(RisultatoPrimaDellaPausa, LaPausaAttendeUnTastoNuovo) {
+    const CasoInAnticipo& caso = GetParam();
+    Pty forme{schermate::forme()};
+    ASSERT_NO_FATAL_FAILURE(schermate::raggiungi(forme, forme.pid(), Punto::menu));
+    forme.scrivi(caso.tasto);
+    ASSERT_TRUE(forme.attendi(" : "));
+    ASSERT_TRUE(forme.attendiInLettura());
+    forme.scrivi(caso.righe);
+    ASSERT_TRUE(forme.attendi(caso.risultato));
+    ASSERT_TRUE(forme.attendiInLettura());
+    EXPECT_EQ(conta(forme.ricevuto(), "e - Esci"), 1U);  // ancora in pausa
+    forme.scrivi("x");
+    ASSERT_TRUE(forme.attendi("e - Esci", 2));
+    ASSERT_TRUE(forme.attendiInLettura());
+    forme.scrivi("e");
+    const int stato = forme.attendiFine();
+    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminale, RisultatoPrimaDellaPausa,
+    testing::Values(CasoInAnticipo{"InvioInPiu", "1", "5\r\r", "perimetro = 20\r\n"},
+                    CasoInAnticipo{"IncollaDiRighe", "3", "3\r4\r5\rx\r1", "perimetro = 12\r\n"}),
+    [](const testing::TestParamInfo<CasoInAnticipo>& info) {
+        return std::string{info.param.nome};
+    });
+
+// Un incolla di 100.000 caratteri che arriva a pezzi, come lo manda un terminale:
+// 1000 byte alla volta, a un millisecondo l'uno dall'altro.
+void incolla(Pty& forme, const std::string& testo) {
+    constexpr std::size_t pezzo = 1000;
+    for (std::size_t da = 0; da < testo.size(); da += pezzo) {
+        forme.scrivi(testo.substr(da, pezzo));
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
+// Al menu conta il primo carattere; tutto il resto è scartato, e la richiesta del
+// lato riceve solo ciò che si scrive dopo.
+TEST(Terminale, IncollaGrandeAlMenu) {
+    Pty forme{schermate::forme()};
+    ASSERT_NO_FATAL_FAILURE(schermate::raggiungi(forme, forme.pid(), Punto::menu));
+    incolla(forme, std::string(100000, '1'));
+    ASSERT_TRUE(forme.attendi("Inserisci il lato : "));
+    ASSERT_TRUE(forme.attendiInLettura());
+    forme.scrivi("6\r");
+    ASSERT_TRUE(forme.attendi("perimetro = 24\r\n"));
+    EXPECT_NE(forme.ricevuto().find("Inserisci il lato : 6\r\n\r\n\tlato = 6\r\n"),
+              std::string::npos);
+}
+
+// Alla pausa il primo carattere chiude la pausa; il resto è scartato e il menu
+// attende un tasto nuovo.
+TEST(Terminale, IncollaGrandeAllaPausa) {
+    Pty forme{schermate::forme()};
+    ASSERT_NO_FATAL_FAILURE(schermate::raggiungi(forme, forme.pid(), Punto::pausa));
+    incolla(forme, "x" + std::string(99999, '1'));
+    ASSERT_TRUE(forme.attendi("e - Esci", 2));
+    ASSERT_TRUE(forme.attendiInLettura());
+    forme.scrivi("e");
+    const int stato = forme.attendiFine();
+    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 1);
+    EXPECT_EQ(conta(forme.ricevuto(), "Quadrato\r\n\r\n"), 1U);
+    EXPECT_EQ(conta(forme.ricevuto(), "e - Esci"), 2U);
+}
+
 struct CasoTerm {
     const char* nome;
     const char* term;     // vuoto: TERM non impostata
@@ -307,7 +389,8 @@ void PrintTo(const CasoRipresa& caso, std::ostream* uscita) {
 class FermoERipreso : public testing::TestWithParam<CasoRipresa> {};
 
 // Fermato al menu (SIGSTOP, che nessun gestore vede) e ripreso: il programma
-// rilegge le impostazioni e rientra nel modo tasto. Se rilegge proprio il suo
+// rilegge le impostazioni, rientra nel modo tasto e ridisegna il menu, su cui
+// intanto altri possono aver scritto. Se rilegge proprio il suo
 // modo tasto, come lo rimette una shell che lo aveva salvato, alla richiesta
 // e alla fine torna quello trovato prima; se le impostazioni sono nuove,
 // valgono quelle.
@@ -324,7 +407,9 @@ TEST_P(FermoERipreso, RileggeLeImpostazioni) {
     }
     kill(forme.pid(), SIGCONT);
     ASSERT_TRUE(forme.attendiChe([&] { return (forme.impostazioni().c_lflag & ECHO) == 0; }));
+    ASSERT_TRUE(forme.attendi("e - Esci", 2));
     ASSERT_TRUE(forme.attendiInLettura());
+    EXPECT_EQ(forme.ricevuto(), menu + menu);
     forme.scrivi("1");
     ASSERT_TRUE(forme.attendi("lato : "));
     ASSERT_TRUE(forme.attendiInLettura());
@@ -333,7 +418,7 @@ TEST_P(FermoERipreso, RileggeLeImpostazioni) {
     ASSERT_TRUE(forme.attendi("lato : 5\r\n"));  // con l'eco
     ASSERT_TRUE(forme.attendi("perimetro = 20\r\n"));
     forme.scrivi("x");
-    ASSERT_TRUE(forme.attendi("e - Esci", 2));
+    ASSERT_TRUE(forme.attendi("e - Esci", 3));
     ASSERT_TRUE(forme.attendiInLettura());
     forme.scrivi("e");
     const int stato = forme.attendiFine();
