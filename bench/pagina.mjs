@@ -24,7 +24,7 @@ const pagina = path.resolve(cartella);
 const limite = 60_000;  // solo contro un blocco
 
 // La pagina di confronto: index.html senza il programma (né terminale.js,
-// forme.js, pagina.js), con un terminale vuoto aperto come lo apre pagina.js.
+// forme-wasm.js, forme.js, pagina.js), con un terminale vuoto aperto come lo apre pagina.js.
 // Sta in una cartella temporanea; <base> la fa leggere dalla cartella della pagina.
 function paginaVuota() {
   const terminaleVuoto = `<script>
@@ -44,7 +44,7 @@ schermo.focus();
   let html = fs.readFileSync(path.join(pagina, "index.html"), "utf8");
   const base = `<base href="${pathToFileURL(pagina).href}/">`;
   html = html.replace("<head>", `<head>\n${base}`);
-  for (const script of ["terminale.js", "forme.js"]) {
+  for (const script of ["terminale.js", "forme-wasm.js", "forme.js"]) {
     html = html.replace(`<script src="${script}"></script>\n`, "");
   }
   html = html.replace('<script src="pagina.js"></script>', terminaleVuoto);

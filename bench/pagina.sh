@@ -26,7 +26,7 @@ mapfile -t file < <(find "$pagina" -type f | LC_ALL=C sort)
 for percorso in "${file[@]}"; do
     compressa=$((compressa + $(gzip -c "$percorso" | wc -c)))
 done
-programma=$(gzip -c "$pagina/forme.js" | wc -c)
+programma=$(($(gzip -c "$pagina/forme.js" | wc -c) + $(gzip -c "$pagina/forme-wasm.js" | wc -c)))
 terminale=$(gzip -c "$pagina/xterm/xterm.js" | wc -c)
 
 tempi=$(node bench/pagina.mjs "$pagina" "$build/npm/node_modules" "$aperture")
@@ -41,7 +41,7 @@ echo "Misure del $(date +%F) su $(nproc) core $modello, Chromium $chromium headl
 echo
 echo "| misura | valore | obiettivo |"
 echo "|---|---|---|"
-echo "| la cartella della pagina (${#file[@]} file) compressa con gzip | $(kb "$compressa") KB (forme.js $(kb "$programma") KB, xterm.js $(kb "$terminale") KB) | ≤ 300 KB |"
+echo "| la cartella della pagina (${#file[@]} file) compressa con gzip | $(kb "$compressa") KB (il programma, forme.js e forme-wasm.js, $(kb "$programma") KB; xterm.js $(kb "$terminale") KB) | ≤ 300 KB |"
 echo "| dalla navigazione al menu disegnato, mediana di $aperture aperture | $menu ms | |"
 echo "| la stessa pagina con il solo terminale vuoto, mediana di $aperture aperture | $vuota ms | |"
 echo "| rapporto fra le due | ${rapporto}× | |"

@@ -1,5 +1,5 @@
-// La pagina: lo schermo (xterm.js), il programma forme (forme.js, creaForme) e il
-// suo ciclo di vita. A ogni esecuzione un'istanza nuova del programma e un
+// La pagina: lo schermo (xterm.js), il programma forme (forme.js, creaForme, con
+// il WebAssembly di forme-wasm.js) e il suo ciclo di vita. A ogni esecuzione un'istanza nuova del programma e un
 // Terminale nuovo (terminale.js), così nulla passa da un'esecuzione all'altra;
 // alla fine la pagina dice lo stato di uscita, e un tasto o il pulsante
 // Ricomincia avviano un'altra esecuzione.
@@ -13,6 +13,17 @@ const elementi = {
   ricomincia: document.getElementById("ricomincia"),
   versione: document.getElementById("versione"),
 };
+
+// Il WebAssembly del programma: i byte scritti in esadecimale in forme-wasm.js.
+function daEsadecimale(testo) {
+  const cifra = (codice) => (codice <= 0x39 ? codice - 0x30 : codice - 0x57);  // 0-9, a-f
+  const byte = new Uint8Array(testo.length / 2);
+  for (let i = 0; i < byte.length; i++) {
+    byte[i] = (cifra(testo.charCodeAt(2 * i)) << 4) | cifra(testo.charCodeAt(2 * i + 1));
+  }
+  return byte;
+}
+const programma = daEsadecimale(formeWasm);
 
 // Il carattere resta di 15 px: se lo schermo è stretto, le righe vanno a capo.
 const schermo = new Terminal({
@@ -94,6 +105,7 @@ async function avvia() {
   });
   const uscita = (byte) => questo.uscita(byte & 0xff);
   const modulo = await creaForme({
+    wasmBinary: programma,
     terminale: questo,
     stdout: uscita,
     stderr: uscita,
