@@ -16,6 +16,7 @@
 #include "app/comando.h"
 #include "app/forme.h"
 #include "console/console.h"
+#include "disegno/svg.h"
 #include "shapes/cerchio.h"
 #include "shapes/controlli.h"
 #include "shapes/forma.h"
@@ -56,12 +57,21 @@ std::unique_ptr<Forma> leggiForma(LeggiECostruisci leggiECostruisci) {
         scriviRifiuto(rifiuto::fuoriIntervallo);
     }
 }
+
+// Dove la console mostra i disegni (la pagina web), accanto al risultato appena
+// stampato il disegno della forma, lo stesso di forme --svg; sul terminale nulla.
+void mostraDisegno(const Forma& forma) {
+    if (console::mostraDisegni()) {
+        console::disegno(disegnoSvg(forma));
+    }
+}
 }  // namespace
 
 // Ogni schermata: titolo, intestazione, misure, la forma creata e stampata
-// attraverso il puntatore a Forma, poi un tasto per tornare al menu. Il
-// parametro è la variabile della schermata per la sua forma: il valore
-// ricevuto non si usa. La forma appartiene alla schermata e finisce con essa.
+// attraverso il puntatore a Forma (nella pagina web anche disegnata), poi un
+// tasto per tornare al menu. Il parametro è la variabile della schermata per la
+// sua forma: il valore ricevuto non si usa. La forma appartiene alla schermata e
+// finisce con essa.
 
 void calcolaQuadrato(Forma* forma) {
     titolo();
@@ -72,6 +82,7 @@ void calcolaQuadrato(Forma* forma) {
     });
     forma = quadrato.get();
     forma->stampa();
+    mostraDisegno(*forma);
     console::leggiTasto();
 }
 
@@ -85,6 +96,7 @@ void calcolaRettangolo(Forma* forma) {
     });
     forma = rettangolo.get();
     forma->stampa();
+    mostraDisegno(*forma);
     console::leggiTasto();
 }
 
@@ -97,6 +109,7 @@ void calcolaTriangolo(Forma* forma) {
     });
     forma = triangolo.get();
     forma->stampa();
+    mostraDisegno(*forma);
     console::leggiTasto();
 }
 
@@ -110,6 +123,7 @@ void calcolaRombo(Forma* forma) {
     });
     forma = rombo.get();
     forma->stampa();
+    mostraDisegno(*forma);
     console::leggiTasto();
 }
 
@@ -122,6 +136,7 @@ void calcolaCerchio(Forma* forma) {
     });
     forma = cerchio.get();
     forma->stampa();
+    mostraDisegno(*forma);
     console::leggiTasto();
 }
 

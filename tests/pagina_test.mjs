@@ -417,7 +417,9 @@ const prove = {
       }, Array.from(linux.ricevuto));
       assert.equal(await nellaPagina.schermo(), atteso, `${nome}: schermo`);
       assert.deepEqual(nellaPagina.errori, [], `${nome}: errori nella pagina`);
-      assert.deepEqual(nellaPagina.richieste.filter((url) => !url.startsWith("file://")), [],
+      // dal disco, o i disegni che la pagina stessa fa (blob:)
+      assert.deepEqual(nellaPagina.richieste.filter(
+        (url) => !url.startsWith("file://") && !url.startsWith("blob:")), [],
         `${nome}: tutto dal disco`);
       await nellaPagina.scheda.context().close();
       console.log(`ok ${nome}: ${byte.length} byte, stato ${statoPagina}`);
