@@ -603,6 +603,88 @@ function fileDi(cartella) {
     .sort();
 }
 
+// Il disegno del risultato: dopo ogni risultato il riquadro mostra l'SVG che
+// forme --svg scrive per la stessa forma (lo stesso, byte per byte, del forme di
+// Linux), accanto al terminale sul desktop e sotto sul telefono; resta fino al
+// risultato seguente, che lo sostituisce.
+prove.disegnoDelRisultato = async (browser) => {
+  const svgDiLinux = (...argomenti) => {
+    const uscita = spawnSync(nativo, ["--svg", ...argomenti], {encoding: "utf8"});
+    assert.equal(uscita.status, 0, `forme --svg ${argomenti.join(" ")}`);
+    return uscita.stdout;
+  };
+  const triangolo = svgDiLinux("triangolo", "3", "4", "5");
+  const cerchio = svgDiLinux("cerchio", "2");
+  for (const [nome, opzioni] of [
+    ["desktop", {viewport: {width: 1280, height: 800}}],
+    ["telefono", {viewport: {width: 360, height: 640}, isMobile: true, hasTouch: true,
+                  deviceScaleFactor: 2}]]) {
+    const nellaPagina = await apri(browser, opzioni);
+    const {scheda} = nellaPagina;
+    const riquadro = scheda.locator("#disegno");
+    // L'SVG che il riquadro mostra ora (il contenuto della sua immagine), o null.
+    const mostrato = () => scheda.evaluate(async () => {
+      const immagine = document.querySelector("#disegno img");
+      if (document.querySelector("#disegno").hidden || !immagine.src) {
+        return null;
+      }
+      await immagine.decode();
+      return {svg: await (await fetch(immagine.src)).text(), alt: immagine.alt,
+        larghezza: immagine.naturalWidth};
+    });
+    assert.equal(await mostrato(), null, `${nome}: nessun disegno prima di un risultato`);
+
+    await esegui([{premi: ["3"], attendi: "lato a : "}], nellaPagina);
+    await nellaPagina.premi(["3 4 5", "Enter"]);
+    await nellaPagina.attendi("perimetro = 12", 1);
+    await riquadro.waitFor({state: "visible", timeout: limite});
+    let visto = await mostrato();
+    assert.equal(visto.svg, triangolo, `${nome}: il disegno di forme --svg triangolo 3 4 5`);
+    for (const testo of ["Triangolo", "lato a = 3", "lato c = 5", "area = 6", "perimetro = 12"]) {
+      assert.ok(visto.svg.includes(`>${testo}</text>`), `${nome}: il disegno scrive ${testo}`);
+    }
+    assert.ok(visto.larghezza > 0, `${nome}: l'immagine si carica`);
+    assert.match(visto.alt, /^Disegno in scala del triangolo .*area = 6, perimetro = 12\.$/,
+      `${nome}: il testo alternativo è la descrizione del disegno`);
+    const terminale = await scheda.locator("#terminale").boundingBox();
+    const disegno = await riquadro.boundingBox();
+    if (nome === "telefono") {
+      assert.ok(disegno.y >= terminale.y + terminale.height, `${nome}: sotto il terminale`);
+      assert.ok(disegno.x + disegno.width <= 360, `${nome}: dentro lo schermo`);
+      assert.ok(await scheda.evaluate(() => document.documentElement.scrollWidth <= innerWidth),
+        `${nome}: nulla scorre di lato`);
+    } else {
+      assert.ok(disegno.x >= terminale.x + terminale.width, `${nome}: accanto al terminale`);
+      assert.ok(disegno.y + disegno.height <= 800, `${nome}: tutto nella finestra`);
+    }
+    await nellaPagina.schermo();
+    await scheda.screenshot({path: path.join(cartellaUscita, `disegno-triangolo-${nome}.png`),
+      fullPage: true});
+    if (nome === "desktop") {
+      const colonne = await scheda.evaluate(() => window.forme.schermo.cols);
+      assert.ok(colonne >= 80, `${nome}: accanto al disegno il terminale ha ${colonne} colonne`);
+    }
+
+    // Il menu e la schermata seguente, fino al risultato: resta il triangolo.
+    await esegui([
+      {premi: ["x"], attendi: menu},
+      {premi: ["5"], attendi: "raggio : "},
+      {premi: ["-1", "Enter"], attendi: "raggio : "},
+    ], nellaPagina);
+    visto = await mostrato();
+    assert.equal(visto?.svg, triangolo, `${nome}: il triangolo resta fino al risultato seguente`);
+    await nellaPagina.premi(["2", "Enter"]);
+    await nellaPagina.attendi("circonferenza = 12.56", 1);
+    await scheda.waitForFunction(
+      () => document.querySelector("#disegno img").alt.includes("cerchio"), null,
+      {timeout: limite, polling: 20});
+    visto = await mostrato();
+    assert.equal(visto.svg, cerchio, `${nome}: il cerchio sostituisce il triangolo`);
+    assert.deepEqual(nellaPagina.errori, [], `${nome}: errori nella pagina`);
+    await scheda.context().close();
+  }
+};
+
 prove.zip = async (browser) => {
   // Lo zip della pagina (cmake --build build-web --target package), estratto in
   // una cartella qualunque, qui con uno spazio e una lettera accentata nel nome:

@@ -57,11 +57,15 @@ elementi.ricomincia.addEventListener("click", () => {
 });
 
 // Il disegno dell'ultimo risultato, come immagine: un SVG in un <img> non esegue
-// script né carica altro.
+// script né carica altro. Per chi usa un lettore di schermo, il testo alternativo
+// è la descrizione che il disegno porta con sé (<desc>).
 function mostraDisegno(svg) {
   const vecchio = indirizzoDisegno;
+  const descrizione = new DOMParser().parseFromString(svg, "image/svg+xml").querySelector("desc");
   indirizzoDisegno = URL.createObjectURL(new Blob([svg], {type: "image/svg+xml"}));
-  elementi.disegno.querySelector("img").src = indirizzoDisegno;
+  const immagine = elementi.disegno.querySelector("img");
+  immagine.alt = descrizione?.textContent ?? "";
+  immagine.src = indirizzoDisegno;
   elementi.disegno.hidden = false;
   if (vecchio !== null) {
     URL.revokeObjectURL(vecchio);
@@ -70,7 +74,9 @@ function mostraDisegno(svg) {
 
 function nascondiDisegno() {
   elementi.disegno.hidden = true;
-  elementi.disegno.querySelector("img").removeAttribute("src");
+  const immagine = elementi.disegno.querySelector("img");
+  immagine.removeAttribute("src");
+  immagine.alt = "";
   if (indirizzoDisegno !== null) {
     URL.revokeObjectURL(indirizzoDisegno);
     indirizzoDisegno = null;
