@@ -51,12 +51,16 @@ public:
         const long double spostamento = std::sqrt((l - h) * (l + h));
         const std::array<Punto, 4> vertici = {
             {{0, 0}, {l, 0}, {l + spostamento, h}, {spostamento, h}}};
-        const Punto piede = {spostamento, 0};
+        // l'altezza a metà del tratto in cui i due lati orizzontali si affacciano,
+        // scritta alla sua sinistra, dove c'è posto anche in un rombo schiacciato
+        const long double x = (spostamento + l) / 2;
+        const Punto piede = {x, 0};
+        const Punto cima = {x, h};
         tela.nome("Rombo");
         tela.poligono(vertici);
-        tela.segmentoTratteggiato(piede, vertici[3]);
+        tela.segmentoTratteggiato(piede, cima);
         tela.misura(vertici[0], vertici[1], "lato", lato);
-        tela.misura(piede, vertici[3], "altezza", altezza);
+        tela.misura(cima, piede, "altezza", altezza);
         tela.risultato("area", area);
         tela.risultato("perimetro", perimetro);
     }

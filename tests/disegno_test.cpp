@@ -252,6 +252,12 @@ TEST_P(Disegno, GeometriaVera) {
         const Vettore a = {std::stod(altezza.attributi.at("x2")),
                            std::stod(altezza.attributi.at("y2"))};
         lunghezzaGiusta(lunghezza(differenza(da, a)), scala * misure_[1], "tratteggio");
+        // perpendicolare al lato in basso, orizzontale, e dentro la forma: a metà del
+        // tratto in cui i due lati orizzontali si affacciano, anche nel quadrato
+        EXPECT_NEAR(da.x, a.x, 1e-5) << "il tratteggio è perpendicolare ai lati";
+        if (lati.back() > 0) {
+            EXPECT_NEAR(da.x, (vertici[3].x + vertici[1].x) / 2, 1e-5);
+        }
     }
 }
 
