@@ -231,18 +231,36 @@ char32_t puntoDiCodice(std::string_view carattere) {
     return punto;
 }
 
-// I caratteri che un terminale non mostra come tali ma che cambiano ciò che mostra.
+// I caratteri che un terminale non mostra come tali ma che cambiano ciò che mostra:
+// i controlli C1, i separatori di riga e di paragrafo e tutti i caratteri di formato
+// di Unicode (categoria Cf), invisibili, fra cui quelli che cambiano la direzione.
 bool daNascondere(char32_t punto) {
     struct Caratteri {
         char32_t primo;
         char32_t ultimo;
     };
-    constexpr std::array<Caratteri, 5> nascosti = {{
-        {0x80, 0x9F},      // i controlli C1
-        {0x200B, 0x200F},  // spazi e legature a larghezza zero, segni di direzione
-        {0x2028, 0x202E},  // separatori di riga e di paragrafo, incassi e forzature di direzione
-        {0x2066, 0x2069},  // isolamenti di direzione
-        {0xFEFF, 0xFEFF},  // il segno dell'ordine dei byte, spazio indivisibile a larghezza zero
+    constexpr std::array<Caratteri, 22> nascosti = {{
+        {0x80, 0x9F},        // i controlli C1
+        {0xAD, 0xAD},        // il trattino facoltativo
+        {0x600, 0x605},      // i segni arabi che precedono i numeri
+        {0x61C, 0x61C},      // il segno di direzione arabo
+        {0x6DD, 0x6DD},      // la fine di versetto araba
+        {0x70F, 0x70F},      // il segno di abbreviazione siriaco
+        {0x890, 0x891},      // i segni arabi di valuta sopra i numeri
+        {0x8E2, 0x8E2},      // la fine di versetto araba a inizio numero
+        {0x180E, 0x180E},    // il separatore di vocali mongolo
+        {0x200B, 0x200F},    // spazi e legature a larghezza zero, segni di direzione
+        {0x2028, 0x202E},    // separatori di riga e di paragrafo, incassi e forzature di direzione
+        {0x2060, 0x2064},    // unione di parole e operatori invisibili
+        {0x2066, 0x206F},    // isolamenti di direzione e controlli di forma deprecati
+        {0xFEFF, 0xFEFF},    // il segno dell'ordine dei byte, spazio indivisibile a larghezza zero
+        {0xFFF9, 0xFFFB},    // le annotazioni interlineari
+        {0x110BD, 0x110BD},  // i segni di numero kaithi
+        {0x110CD, 0x110CD}, {0x13430, 0x1343F},  // i controlli di formato dei geroglifici egizi
+        {0x1BCA0, 0x1BCA3},  // i controlli di formato della stenografia duployé
+        {0x1D173, 0x1D17A},  // i controlli di formato della notazione musicale
+        {0xE0001, 0xE0001},  // l'etichetta di lingua
+        {0xE0020, 0xE007F},  // le etichette
     }};
     return std::any_of(nascosti.begin(), nascosti.end(), [&](Caratteri caratteri) {
         return punto >= caratteri.primo && punto <= caratteri.ultimo;
@@ -277,7 +295,11 @@ std::size_t aggiungiNonAscii(std::string& testo, std::string_view resto) {
     }
     const std::string_view carattere = resto.substr(0, lunghezza);
     if (const char32_t punto = puntoDiCodice(carattere); daNascondere(punto)) {
-        aggiungiCodice(testo, "\\u", punto, 4);
+        if (punto <= 0xFFFF) {
+            aggiungiCodice(testo, "\\u", punto, 4);
+        } else {
+            aggiungiCodice(testo, "\\U", punto, 8);
+        }
     } else {
         testo += carattere;
     }

@@ -72,11 +72,24 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCitazione{"SeparatoreDiRiga", "a\u2028b", R"("a\u2028b")"},
         CasoCitazione{"SeparatoreDiParagrafo", "\u2029", R"("\u2029")"},
         CasoCitazione{"OrdineDeiByte", "\ufeff5", R"("\ufeff5")"},
+        CasoCitazione{"SegnoDiDirezioneArabo", "\u061c5", R"("\u061c5")"},
+        CasoCitazione{"TrattinoFacoltativo", "5\u00ad", R"("5\u00ad")"},
+        CasoCitazione{"UnioneDiParole", "\u2060", R"("\u2060")"},
+        CasoCitazione{"SeparatoreMongolo", "\u180e", R"("\u180e")"},
+        CasoCitazione{"ControlloDiFormaDeprecato", "\u206a", R"("\u206a")"},
+        CasoCitazione{"Annotazione", "\ufff9", R"("\ufff9")"},
+        CasoCitazione{"EtichettaDiLingua",
+                      "\U000e0001"
+                      "5",
+                      R"("\U000e00015")"},
+        CasoCitazione{"UltimaEtichetta", "\U000e007f", R"("\U000e007f")"},
         // i loro vicini si mostrano come sono
         CasoCitazione{"PrimaDegliSpaziAZero", "\u200a", "\"\u200a\""},
         CasoCitazione{"DopoLeForzature", "\u202f", "\"\u202f\""},
         CasoCitazione{"PrimaDegliIsolamenti", "\u2065", "\"\u2065\""},
-        CasoCitazione{"DopoGliIsolamenti", "\u206a", "\"\u206a\""},
+        CasoCitazione{"DopoIControlliDiForma", "\u2070", "\"\u2070\""},
+        CasoCitazione{"DopoLeAnnotazioni", "\ufffc", "\"\ufffc\""},
+        CasoCitazione{"DopoLeEtichette", "\U000e0080", "\"\U000e0080\""},
         CasoCitazione{"PrimaDellOrdineDeiByte", "\ufefe", "\"\ufefe\""}),
     [](const testing::TestParamInfo<CasoCitazione>& info) { return std::string{info.param.nome}; });
 
@@ -121,7 +134,12 @@ bool controllo(char32_t carattere) {
     return carattere < 0x20 || (carattere >= 0x7F && carattere <= 0x9F) ||
            (carattere >= 0x200B && carattere <= 0x200F) ||
            (carattere >= 0x2028 && carattere <= 0x202E) ||
-           (carattere >= 0x2066 && carattere <= 0x2069) || carattere == 0xFEFF;
+           (carattere >= 0x2060 && carattere <= 0x2064) ||
+           (carattere >= 0x2066 && carattere <= 0x206F) || carattere == 0xFEFF ||
+           (carattere >= 0xFFF9 && carattere <= 0xFFFB) || carattere == 0xAD ||
+           (carattere >= 0x600 && carattere <= 0x605) || carattere == 0x61C || carattere == 0x6DD ||
+           carattere == 0x70F || carattere == 0x890 || carattere == 0x891 || carattere == 0x8E2 ||
+           carattere == 0x180E;
 }
 
 // Tutti i testi fino a quattro byte presi dai valori ai confini delle classi UTF-8
