@@ -36,6 +36,8 @@ const schermo = new Terminal({
 const adatta = new FitAddon.FitAddon();
 schermo.loadAddon(adatta);
 schermo.open(elementi.terminale);
+// il campo in cui xterm.js riceve i tasti, detto in italiano ai lettori di schermo
+schermo.textarea?.setAttribute("aria-label", "Tasti per il programma forme");
 adatta.fit();
 new ResizeObserver(() => adatta.fit()).observe(elementi.terminale);
 schermo.focus();
@@ -135,6 +137,8 @@ async function avvia() {
   elementi.fine.textContent =
     `Il programma è terminato con stato di uscita ${stato}: premi un tasto per ricominciare.`;
   elementi.ricomincia.hidden = false;
+  // su un telefono la riga sta sotto il disegno: la si porta sullo schermo
+  elementi.fine.scrollIntoView({block: "nearest"});
 }
 
 // Per le prove: lo schermo e tutto ciò che l'ultima esecuzione vi ha scritto.
