@@ -24,31 +24,16 @@ const pagina = path.resolve(cartella);
 const limite = 60_000;  // solo contro un blocco
 
 // La pagina di confronto: index.html senza il programma (né terminale.js,
-// forme-wasm.js, forme.js, pagina.js), con un terminale vuoto aperto come lo apre pagina.js.
+// forme-wasm.js, forme.js, pagina.js), con il solo schermo di schermo.js, vuoto.
 // Sta in una cartella temporanea; <base> la fa leggere dalla cartella della pagina.
 function paginaVuota() {
-  const terminaleVuoto = `<script>
-const schermo = new Terminal({
-  screenReaderMode: true,
-  fontFamily: "'DejaVu Sans Mono', 'Liberation Mono', monospace",
-  fontSize: 15,
-  cursorBlink: true,
-  scrollback: 1000,
-});
-const adatta = new FitAddon.FitAddon();
-schermo.loadAddon(adatta);
-schermo.open(document.getElementById("terminale"));
-adatta.fit();
-schermo.focus();
-</script>`;
   let html = fs.readFileSync(path.join(pagina, "index.html"), "utf8");
   const base = `<base href="${pathToFileURL(pagina).href}/">`;
   html = html.replace("<head>", `<head>\n${base}`);
-  for (const script of ["terminale.js", "forme-wasm.js", "forme.js"]) {
+  for (const script of ["terminale.js", "forme-wasm.js", "forme.js", "pagina.js"]) {
     html = html.replace(`<script src="${script}"></script>\n`, "");
   }
-  html = html.replace('<script src="pagina.js"></script>', terminaleVuoto);
-  if (html.includes("forme.js") || !html.includes("new Terminal")) {
+  if (html.includes("forme.js") || html.includes("pagina.js") || !html.includes("schermo.js")) {
     throw new Error("index.html non ha più gli script attesi: la pagina di confronto non si fa");
   }
   const cartellaVuota = fs.mkdtempSync(path.join(os.tmpdir(), "forme-pagina-"));

@@ -1,4 +1,4 @@
-// La pagina: lo schermo (xterm.js), il programma forme (forme.js, creaForme, con
+// La pagina: lo schermo (schermo.js), il programma forme (forme.js, creaForme, con
 // il WebAssembly di forme-wasm.js) e il suo ciclo di vita. A ogni esecuzione un'istanza nuova del programma e un
 // Terminale nuovo (terminale.js), così nulla passa da un'esecuzione all'altra;
 // alla fine la pagina dice lo stato di uscita, e un tasto o il pulsante
@@ -24,23 +24,6 @@ function daEsadecimale(testo) {
   return byte;
 }
 const programma = daEsadecimale(formeWasm);
-
-// Il carattere resta di 15 px: se lo schermo è stretto, le righe vanno a capo.
-const schermo = new Terminal({
-  screenReaderMode: true,  // il testo dello schermo è anche nell'albero di accessibilità
-  fontFamily: "'DejaVu Sans Mono', 'Liberation Mono', monospace",
-  fontSize: 15,
-  cursorBlink: true,
-  scrollback: 1000,
-});
-const adatta = new FitAddon.FitAddon();
-schermo.loadAddon(adatta);
-schermo.open(elementi.terminale);
-// il campo in cui xterm.js riceve i tasti, detto in italiano ai lettori di schermo
-schermo.textarea?.setAttribute("aria-label", "Tasti per il programma forme");
-adatta.fit();
-new ResizeObserver(() => adatta.fit()).observe(elementi.terminale);
-schermo.focus();
 
 let terminale = null;  // il Terminale dell'esecuzione in corso; null alla fine
 let ultimoTerminale = null;
