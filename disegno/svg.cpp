@@ -132,7 +132,10 @@ std::string puntiSvg(std::span<const Punto> vertici, const Trasformazione& immag
     std::string punti;
     for (const Punto& vertice : vertici) {
         const Punto p = immagine(vertice);
-        punti += (punti.empty() ? "" : " ") + coordinata(p.x) + ',' + coordinata(p.y);
+        if (!punti.empty()) {
+            punti += ' ';
+        }
+        punti += coordinata(p.x) + ',' + coordinata(p.y);
     }
     return punti;
 }
