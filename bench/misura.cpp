@@ -35,6 +35,15 @@ struct Risorse {
     long memoriaKiB = 0;
 };
 
+// Un processo finito per un segnale (un crash) non è una misura: si ferma tutto.
+void controllaFine(const std::vector<char*>& comando, int stato) {
+    if (WIFSIGNALED(stato)) {
+        std::cerr << "misura: " << comando.front() << " terminato dal segnale " << WTERMSIG(stato)
+                  << '\n';
+        std::exit(2);
+    }
+}
+
 // Un'esecuzione, di cui conta solo la durata.
 Risorse esegui(const std::vector<char*>& comando, const char* ingresso) {
     posix_spawn_file_actions_t azioni;
@@ -52,6 +61,7 @@ Risorse esegui(const std::vector<char*>& comando, const char* ingresso) {
     Risorse risorse;
     risorse.durata = std::chrono::steady_clock::now() - inizio;
     posix_spawn_file_actions_destroy(&azioni);
+    controllaFine(comando, stato);
     return risorse;
 }
 
@@ -98,6 +108,7 @@ Risorse eseguiSeguito(const std::vector<char*>& comando, const char* ingresso) {
         }
         ptrace(PTRACE_CONT, figlio, nullptr, segnale);
     }
+    controllaFine(comando, stato);
     risorse.cpuMicrosecondi = (uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) * 1000000L +
                               uso.ru_utime.tv_usec + uso.ru_stime.tv_usec;
     return risorse;
