@@ -194,8 +194,9 @@ def main() -> None:
                 break
             ordine += sorted(nuove)
             scrivi(ordine)
+        elencate = set(ordine)
         byte = sum(fine - inizio for inizio, fine, nome, file in sezioni
-                   if (file, nome) in set(ordine))
+                   if (file, nome) in elencate)
     print(f"{USCITA.relative_to(RADICE)}: {len(ordine)} sezioni, {byte} byte di codice")
 
 
