@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "shapes/forma.h"
+#include "shapes/scala.h"
 
 // Che cosa si può usare: le decisioni sulle misure, senza input né output. Le
 // letture delle schermate e la riga di comando le chiamano e dicono il rifiuto con
@@ -101,8 +102,8 @@ bool areaNullaVera(Misure... misure) {
     if (massima >= 1 || massima == 0) {
         return true;
     }
-    const int scala = -std::ilogb(massima);
-    return F(std::ldexp(misure, scala)...).getArea() == 0;
+    const Scala scala{massima};
+    return F(scala(misure)...).getArea() == 0;
 }
 
 // Area e perimetro della forma, costruita con queste misure, sono nell'intervallo di

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <cmath>
 #include <span>
 #include <string_view>
+
+#include "shapes/scala.h"
 
 // La tela astratta su cui una forma si disegna: la forma sa dove stanno i suoi
 // vertici, la tela sa come si scrive un disegno (l'SVG è una tela). Le coordinate
@@ -42,20 +43,4 @@ public:
 
 protected:
     Tela() = default;
-};
-
-// Le misure di una forma portate attorno a 1, prima di ogni calcolo delle
-// coordinate: divise per la potenza di due che sta sotto la misura maggiore.
-// La divisione è esatta e le proporzioni restano quelle vere; nessun quadrato o
-// prodotto di misure enormi (1e4000) o minuscole (1e-4000) esce dall'intervallo.
-class Scala {
-public:
-    explicit Scala(long double maggiore) : esponente{maggiore > 0 ? std::ilogb(maggiore) : 0} {}
-
-    [[nodiscard]] long double operator()(long double misura) const {
-        return std::ldexp(misura, -esponente);
-    }
-
-private:
-    int esponente;
 };
