@@ -9,8 +9,7 @@ include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 # passa così da 168 KB a 151 KB, con gli stessi calcoli: nessuna di queste
 # opzioni cambia l'aritmetica.
 set(CMAKE_BUILD_TYPE MinSizeRel CACHE STRING "Tipo di compilazione")
-set(CMAKE_CXX_FLAGS_INIT "-fexceptions -flto")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -flto")
+set(CMAKE_CXX_FLAGS_INIT "-fexceptions -flto")  # anche nel collegamento
 
 # Il collegamento ottimizzato esegue strumenti di emscripten in Node.js, che
 # cercano i loro moduli (acorn) fra quelli di Debian.

@@ -58,7 +58,7 @@ EM_ASYNC_JS(int, leggiDallaPagina, (int modoTasto, void* spazio, int dimensione,
 EM_JS(void, modoTastoDellaPagina, (int attivo), { Module.terminale.modoTasto(attivo !== 0); });
 
 EM_JS(void, disegnoAllaPagina, (const char* testo, int lunghezza), {
-    Module.terminale.disegno(UTF8ToString(testo, lunghezza));
+    Module.disegno(UTF8ToString(testo, lunghezza));
 });
 // clang-format on
 

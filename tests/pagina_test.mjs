@@ -56,6 +56,9 @@ const byteDeiTasti = {
 // più, il testo atteso.
 const titolo = "Calcolo dell'area e del perimetro di alcune forme geometriche";
 const menu = "e - Esci";
+// Un telefono: 360 × 640, tocco, schermo denso.
+const telefono = {viewport: {width: 360, height: 640}, isMobile: true, hasTouch: true,
+  deviceScaleFactor: 2};
 
 const sessioni = {
   // Ogni schermata, valori rifiutati, due numeri su una riga, tasti sconosciuti.
@@ -158,8 +161,6 @@ const sessioni = {
   ],
 };
 
-// Lo schermo del menu, come lo mostra il terminale.
-let titoloEMenu;
 
 // Il testo come lo mostra un terminale: le tabulazioni fino alla colonna
 // seguente multipla di 8, senza spazi a fine riga.
@@ -175,6 +176,11 @@ function comeSulloSchermo(testo) {
     })
     .join("\n");
 }
+
+// Lo schermo del menu, come lo mostra il terminale.
+const titoloEMenu = comeSulloSchermo(
+  `\n\t${titolo}\n\n\tutilizzando la classe astratta Forma\n\n\n\t\tMenu\n` +
+  "\n\t1 - Quadrato\n\t2 - Rettangolo\n\t3 - Triangolo\n\t4 - Rombo\n\t5 - Cerchio\n\te - Esci");
 
 function occorrenze(testo, cercato) {
   return testo.split(cercato).length - 1;
@@ -252,6 +258,7 @@ class NellaPagina {
       }
     });
     await scheda.goto(daAprire);
+    await scheda.addScriptTag({content: testoDelTerminale});
     const questa = new NellaPagina(scheda, richieste, errori);
     await questa.attendi(menu, 1);
     return questa;
@@ -362,12 +369,6 @@ async function conChromium(prova) {
   }
 }
 
-async function apri(browser, opzioni, daAprire) {
-  const questa = await NellaPagina.apri(browser, opzioni, daAprire);
-  await questa.scheda.addScriptTag({content: testoDelTerminale});
-  return questa;
-}
-
 // Esegue una sessione (su Linux o nella pagina), passo per passo: dopo ogni
 // passo il testo atteso compare una volta in più. Restituisce lo stato di uscita
 // se l'ultimo passo finisce il programma.
@@ -404,7 +405,7 @@ const prove = {
       const linux = new SuLinux();
       await linux.attendi(menu, 1);
       const statoLinux = await esegui(sessione, linux);
-      const nellaPagina = await apri(browser);
+      const nellaPagina = await NellaPagina.apri(browser);
       const statoPagina = await esegui(sessione, nellaPagina);
       const byte = await nellaPagina.byte();
       assert.equal(byte.toString("latin1"), linux.ricevuto.toString("latin1"), `${nome}: byte`);
@@ -428,7 +429,7 @@ const prove = {
 
   // Il tasto del menu non si vede, lo schermo si pulisce, i numeri hanno l'eco.
   async schermate(browser) {
-    const nellaPagina = await apri(browser);
+    const nellaPagina = await NellaPagina.apri(browser);
     const colonne = await nellaPagina.scheda.evaluate(() => window.forme.schermo.cols);
     assert.ok(colonne >= 80, `sul desktop almeno 80 colonne, non ${colonne}`);
     assert.equal(await nellaPagina.schermo(), titoloEMenu, "il menu");
@@ -452,7 +453,7 @@ const prove = {
 
   // La fine e un'esecuzione nuova, senza nulla della precedente; la versione.
   async ricomincia(browser) {
-    const nellaPagina = await apri(browser);
+    const nellaPagina = await NellaPagina.apri(browser);
     const {scheda} = nellaPagina;
     const versione = spawnSync(nativo, ["--version"], {encoding: "utf8"}).stdout;
     assert.match(versione,
@@ -462,9 +463,7 @@ const prove = {
     assert.equal(await scheda.locator("#ricomincia").isVisible(), false);
 
     // Ctrl-D a una richiesta chiude l'input; l'esecuzione nuova legge di nuovo.
-    await esegui(sessioni.ctrlDAllaRichiesta.slice(0, 1), nellaPagina);
-    await nellaPagina.premi(["Control+D"]);
-    assert.equal(await nellaPagina.stato(), 1);
+    assert.equal(await esegui(sessioni.ctrlDAllaRichiesta, nellaPagina), 1);
     assert.equal(await scheda.locator("#fine").textContent(),
       "Il programma è terminato con stato di uscita 1: premi un tasto per ricominciare.");
     assert.equal(await scheda.locator("#ricomincia").isVisible(), true);
@@ -493,8 +492,7 @@ const prove = {
   // Un telefono (360 × 640, tocco): un tocco sul terminale dà la tastiera, nulla
   // scorre di lato, il carattere resta di almeno 12 px e le righe lunghe vanno a capo.
   async telefono(browser) {
-    const nellaPagina = await apri(browser,
-      {viewport: {width: 360, height: 640}, isMobile: true, hasTouch: true, deviceScaleFactor: 2});
+    const nellaPagina = await NellaPagina.apri(browser, telefono);
     const {scheda} = nellaPagina;
     await scheda.evaluate(() => document.activeElement.blur());
     await scheda.tap("#terminale");
@@ -532,7 +530,7 @@ const prove = {
   // La tastiera sola e un lettore di schermo: il fuoco al terminale all'apertura,
   // il testo dello schermo nell'albero di accessibilità.
   async accessibilita(browser) {
-    const nellaPagina = await apri(browser, {viewport: {width: 1280, height: 800}});
+    const nellaPagina = await NellaPagina.apri(browser, {viewport: {width: 1280, height: 800}});
     const {scheda} = nellaPagina;
     assert.equal(await scheda.evaluate(() => document.documentElement.lang), "it");
     assert.equal(await scheda.evaluate(() => document.activeElement.className),
@@ -570,7 +568,7 @@ const prove = {
       'fill="#2a6bd1"/><script>window.top.eseguito = true;</script></svg>';
     for (const [nome, viewport] of [["desktop", {width: 1280, height: 800}],
                                     ["telefono", {width: 360, height: 640}]]) {
-      const nellaPagina = await apri(browser, {viewport});
+      const nellaPagina = await NellaPagina.apri(browser, {viewport});
       const {scheda} = nellaPagina;
       const riquadro = scheda.locator("#disegno");
       assert.equal(await riquadro.isVisible(), false, "nascosto all'inizio");
@@ -617,9 +615,8 @@ prove.disegnoDelRisultato = async (browser) => {
   const cerchio = svgDiLinux("cerchio", "2");
   for (const [nome, opzioni] of [
     ["desktop", {viewport: {width: 1280, height: 800}}],
-    ["telefono", {viewport: {width: 360, height: 640}, isMobile: true, hasTouch: true,
-                  deviceScaleFactor: 2}]]) {
-    const nellaPagina = await apri(browser, opzioni);
+    ["telefono", telefono]]) {
+    const nellaPagina = await NellaPagina.apri(browser, opzioni);
     const {scheda} = nellaPagina;
     const riquadro = scheda.locator("#disegno");
     // L'SVG che il riquadro mostra ora (il contenuto della sua immagine), o null.
@@ -709,7 +706,7 @@ prove.zip = async (browser) => {
     // index.html da file://, senza rete: il menu, e un quadrato calcolato; la
     // pagina non chiede nulla fuori dalla sua cartella.
     const inCartella = pathToFileURL(radice).href + "/";
-    const nellaPagina = await apri(browser, {}, inCartella + "index.html");
+    const nellaPagina = await NellaPagina.apri(browser, {}, inCartella + "index.html");
     assert.equal(await nellaPagina.schermo(), titoloEMenu, "il menu");
     await esegui([
       {premi: ["1"], attendi: "Inserisci il lato : "},
@@ -726,9 +723,6 @@ prove.zip = async (browser) => {
   }
 };
 
-titoloEMenu = comeSulloSchermo(
-  `\n\t${titolo}\n\n\tutilizzando la classe astratta Forma\n\n\n\t\tMenu\n` +
-  "\n\t1 - Quadrato\n\t2 - Rettangolo\n\t3 - Triangolo\n\t4 - Rombo\n\t5 - Cerchio\n\te - Esci");
 const prova = prove[process.argv[2]];
 assert.ok(prova, `prova sconosciuta: ${process.argv[2]}`);
 fs.mkdirSync(cartellaUscita, {recursive: true});

@@ -7,8 +7,8 @@
 "use strict";
 
 const elementi = {
-  terminale: document.getElementById("terminale"),
   disegno: document.getElementById("disegno"),
+  immagine: document.querySelector("#disegno img"),
   fine: document.getElementById("fine"),
   ricomincia: document.getElementById("ricomincia"),
   versione: document.getElementById("versione"),
@@ -45,26 +45,27 @@ elementi.ricomincia.addEventListener("click", () => {
 // script né carica altro. Per chi usa un lettore di schermo, il testo alternativo
 // è la descrizione che il disegno porta con sé (<desc>).
 function mostraDisegno(svg) {
-  const vecchio = indirizzoDisegno;
   const descrizione = new DOMParser().parseFromString(svg, "image/svg+xml").querySelector("desc");
+  const vecchio = indirizzoDisegno;
   indirizzoDisegno = URL.createObjectURL(new Blob([svg], {type: "image/svg+xml"}));
-  const immagine = elementi.disegno.querySelector("img");
-  immagine.alt = descrizione?.textContent ?? "";
-  immagine.src = indirizzoDisegno;
+  elementi.immagine.alt = descrizione?.textContent ?? "";
+  elementi.immagine.src = indirizzoDisegno;
   elementi.disegno.hidden = false;
-  if (vecchio !== null) {
-    URL.revokeObjectURL(vecchio);
-  }
+  liberaDisegno(vecchio);
 }
 
 function nascondiDisegno() {
   elementi.disegno.hidden = true;
-  const immagine = elementi.disegno.querySelector("img");
-  immagine.removeAttribute("src");
-  immagine.alt = "";
-  if (indirizzoDisegno !== null) {
-    URL.revokeObjectURL(indirizzoDisegno);
-    indirizzoDisegno = null;
+  elementi.immagine.removeAttribute("src");
+  elementi.immagine.alt = "";
+  liberaDisegno(indirizzoDisegno);
+  indirizzoDisegno = null;
+}
+
+// L'immagine di un disegno non più mostrato.
+function liberaDisegno(indirizzo) {
+  if (indirizzo !== null) {
+    URL.revokeObjectURL(indirizzo);
   }
 }
 
@@ -85,7 +86,6 @@ async function avvia() {
   nascondiDisegno();
   schermo.reset();
   const questo = new Terminale((byte) => schermo.write(byte), () => schermo.buffer.active.cursorX);
-  questo.mostraDisegno = mostraDisegno;
   terminale = questo;
   ultimoTerminale = questo;
 
@@ -98,6 +98,7 @@ async function avvia() {
   const modulo = await creaForme({
     wasmBinary: programma,
     terminale: questo,
+    disegno: mostraDisegno,
     stdout: uscita,
     stderr: uscita,
     quit: (stato, eccezione) => {

@@ -37,7 +37,6 @@ class Terminale {
     this.interrotto = false;
     this.attesa = null;     // la lettura che attende: {modoTasto, massimo, risolvi, timer}
     this.inUscita = [];     // byte per lo schermo, mandati tutti insieme
-    this.svuotaPresto = false;
     this.registro = [];     // tutto ciò che è andato allo schermo, nell'ordine
   }
 
@@ -165,11 +164,10 @@ class Terminale {
   // così com'è) o torna al modo riga, scartando ciò che non ha letto.
   modoTasto(attivo) {
     if (attivo) {
+      this.consegna("");  // anche la riga in modifica
       for (const lettura of this.pronte) {
         this.byteTasto.push(...lettura);
       }
-      const riga = this.riga.map((parte) => parte.carattere).join("");
-      this.byteTasto.push(...this.codifica.encode(riga));
     } else {
       this.byteTasto = [];
     }
@@ -180,14 +178,13 @@ class Terminale {
 
   // L'uscita del programma, un byte alla volta (stdout e stderr).
   uscita(byte) {
+    if (this.inUscita.length === 0) {
+      queueMicrotask(() => this.svuota());
+    }
     if (byte === 0x0a) {
       this.inUscita.push(0x0d);
     }
     this.inUscita.push(byte);
-    if (!this.svuotaPresto) {
-      this.svuotaPresto = true;
-      queueMicrotask(() => this.svuota());
-    }
   }
 
   eco(testo) {
@@ -198,7 +195,6 @@ class Terminale {
 
   // Manda allo schermo ciò che attende.
   svuota() {
-    this.svuotaPresto = false;
     if (this.inUscita.length === 0) {
       return;
     }
@@ -206,12 +202,5 @@ class Terminale {
     this.inUscita = [];
     this.registro.push(byte);
     this.scrivi(byte);
-  }
-
-  // Il programma mostra un disegno: lo riceve chi ha creato il terminale.
-  disegno(svg) {
-    if (this.mostraDisegno) {
-      this.mostraDisegno(svg);
-    }
   }
 }

@@ -1,12 +1,10 @@
 // Per la pagina: il testo di forme --version, che la pagina mostra sotto il terminale.
 
-#include <emscripten.h>
-
 #include <string>
 
 #include "app/forme.h"
 
-extern "C" EMSCRIPTEN_KEEPALIVE const char* forme_versione() {
+extern "C" const char* forme_versione() {
     static const std::string testo = versione();
     return testo.c_str();
 }
