@@ -94,6 +94,11 @@ std::vector<Vettore> punti(const std::string& attributo) {
     return trovati;
 }
 
+// Il punto dato dai due attributi x e y dell'elemento.
+Vettore punto(const Elemento& elemento, const char* x, const char* y) {
+    return {std::stod(elemento.attributi.at(x)), std::stod(elemento.attributi.at(y))};
+}
+
 class Disegno : public testing::TestWithParam<CasoDisegno> {
 protected:
     void SetUp() override {
@@ -189,12 +194,9 @@ TEST_P(Disegno, GeometriaVera) {
         ASSERT_EQ(tutti("line").size(), 1U);
         const Elemento& cerchio = *tutti("circle")[0];
         const Elemento& raggio = *tutti("line")[0];
-        const Vettore centro = {std::stod(cerchio.attributi.at("cx")),
-                                std::stod(cerchio.attributi.at("cy"))};
-        const Vettore da = {std::stod(raggio.attributi.at("x1")),
-                            std::stod(raggio.attributi.at("y1"))};
-        const Vettore a = {std::stod(raggio.attributi.at("x2")),
-                           std::stod(raggio.attributi.at("y2"))};
+        const Vettore centro = punto(cerchio, "cx", "cy");
+        const Vettore da = punto(raggio, "x1", "y1");
+        const Vettore a = punto(raggio, "x2", "y2");
         const double r = std::stod(cerchio.attributi.at("r"));
         EXPECT_EQ(lunghezza(differenza(centro, da)), 0.0) << "il raggio parte dal centro";
         lunghezzaGiusta(lunghezza(differenza(da, a)), r, "raggio");
@@ -247,10 +249,8 @@ TEST_P(Disegno, GeometriaVera) {
         ASSERT_EQ(tutti("line").size(), 1U);
         const Elemento& altezza = *tutti("line")[0];
         EXPECT_EQ(altezza.attributi.count("stroke-dasharray"), 1U) << "l'altezza è tratteggiata";
-        const Vettore da = {std::stod(altezza.attributi.at("x1")),
-                            std::stod(altezza.attributi.at("y1"))};
-        const Vettore a = {std::stod(altezza.attributi.at("x2")),
-                           std::stod(altezza.attributi.at("y2"))};
+        const Vettore da = punto(altezza, "x1", "y1");
+        const Vettore a = punto(altezza, "x2", "y2");
         lunghezzaGiusta(lunghezza(differenza(da, a)), scala * misure_[1], "tratteggio");
         // perpendicolare al lato in basso, orizzontale, e dentro la forma: a metà del
         // tratto in cui i due lati orizzontali si affacciano, anche nel quadrato

@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Memoria, RigaLunga,
 // la riga "forme: memoria esaurita" su standard error e lo stato 4, mai in altro
 // modo. Almeno un limite deve finire con lo stato 4.
 TEST(Memoria, EsauritaUnaRigaEStatoQuattro) {
-#ifdef FORME_SANITIZER
+#ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "i sanitizer riservano molta più memoria di quella del programma";
 #endif
     const std::string ingresso = "1\n5\nx\ne\n";

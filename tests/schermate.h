@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +44,10 @@ inline void quadrato(pty::Pty& terminale, const std::string& riga) {
     ASSERT_TRUE(terminale.attendi("perimetro = 20\r\n"));
 }
 
+// La schermata del quadrato di lato 5 dopo il titolo, fino al risultato.
+const std::string quadratoDiLato5 = conRitornoCarrello(
+    "\n\tQuadrato\n\n\tInserisci il lato : 5\n\n\tlato = 5\n\tarea = 25\n\tperimetro = 20\n");
+
 // Il punto del programma in cui si trova l'utente.
 enum class Punto { menu, richiesta, pausa };
 
@@ -54,6 +61,17 @@ inline void raggiungi(pty::Pty& terminale, pid_t forme, Punto punto) {
         ASSERT_NO_FATAL_FAILURE(quadrato(terminale, "5\r"));
     }
     ASSERT_TRUE(terminale.attendiInLettura(forme));
+}
+
+// Dalla pausa un tasto riporta al menu (il menu mostrato per la volta numero
+// menuMostrati), poi "e" esce con lo stato 1.
+inline void dallaPausaAllUscita(pty::Pty& terminale, std::size_t menuMostrati) {
+    terminale.scrivi("x");
+    ASSERT_TRUE(terminale.attendi("e - Esci", menuMostrati));
+    ASSERT_TRUE(terminale.attendiInLettura());
+    terminale.scrivi("e");
+    const int stato = terminale.attendiFine();
+    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 1);
 }
 
 }  // namespace schermate

@@ -235,10 +235,7 @@ TEST_P(CtrlZPoiFgRidisegna, LoSchermoComeEra) {
     } else if (caso.punto == Punto::pausa) {
         ASSERT_NO_FATAL_FAILURE(schermate::quadrato(bash.terminale(), "5\r"));
         ASSERT_TRUE(bash.terminale().attendiInLettura(forme));
-        schermo = schermate::puliziaXterm + schermate::titolo +
-                  conRitornoCarrello(
-                      "\n\tQuadrato\n\n\tInserisci il lato : 5\n"
-                      "\n\tlato = 5\n\tarea = 25\n\tperimetro = 20\n");
+        schermo = schermate::puliziaXterm + schermate::titolo + schermate::quadratoDiLato5;
     }
     ASSERT_TRUE(bash.terminale().ricevuto().ends_with(schermo));
     bash.scrivi("\x1a");

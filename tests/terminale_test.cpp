@@ -22,11 +22,13 @@ using pty::Avvio;
 using pty::conta;
 using pty::Pty;
 using pty::stesseImpostazioni;
+using schermate::dallaPausaAllUscita;
 using schermate::menu;
 using schermate::menuSenzaPulizia;
 using schermate::puliziaXterm;
 using schermate::Punto;
 using schermate::quadrato;
+using schermate::quadratoDiLato5;
 using schermate::titolo;
 
 TEST(Terminale, PuliziaPrimaDelTitoloETastoSenzaEco) {
@@ -49,12 +51,11 @@ TEST(Terminale, EcoDelNumeroEPausaSuUnTastoNuovo) {
     ASSERT_TRUE(forme.attendi("e - Esci"));
     ASSERT_NO_FATAL_FAILURE(quadrato(forme, "5\r"));
     ASSERT_TRUE(forme.attendiInLettura());
-    const std::string schermata = conRitornoCarrello(
-        "\n\tQuadrato\n\n\tInserisci il lato : 5\n\n\tlato = 5\n\tarea = 25\n\tperimetro = 20\n");
-    EXPECT_EQ(forme.ricevuto(), menu + puliziaXterm + titolo + schermata);  // in pausa, niente menu
+    // in pausa, niente menu
+    EXPECT_EQ(forme.ricevuto(), menu + puliziaXterm + titolo + quadratoDiLato5);
     forme.scrivi("x");
     ASSERT_TRUE(forme.attendi("e - Esci", 2));
-    EXPECT_EQ(forme.ricevuto(), menu + puliziaXterm + titolo + schermata + menu);
+    EXPECT_EQ(forme.ricevuto(), menu + puliziaXterm + titolo + quadratoDiLato5 + menu);
 }
 
 TEST(Terminale, NumeroInAnticipoPerLaSchermataSeguente) {
@@ -113,9 +114,24 @@ TEST(Terminale, TastoFunzioneAllaPausa) {
     EXPECT_EQ(conta(forme.ricevuto(), "Quadrato\r\n\r\n"), 1U);
 }
 
+void raggiungi(Pty& forme, Punto punto) {
+    schermate::raggiungi(forme, forme.pid(), punto);
+}
+
+// Un incolla di 100.000 caratteri che arriva a pezzi, come lo manda un terminale:
+// 1000 byte alla volta, a un millisecondo l'uno dall'altro.
+void incolla(Pty& forme, const std::string& testo) {
+    constexpr std::size_t pezzo = 1000;
+    for (std::size_t da = 0; da < testo.size(); da += pezzo) {
+        forme.scrivi(testo.substr(da, pezzo));
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
 struct CasoBlocco {
     const char* nome;
-    std::string tasti;  // arrivano al menu in una sola scrittura
+    std::string tasti;    // arrivano al menu in una sola scrittura
+    bool aPezzi = false;  // o a pezzi, come un incolla grande
 };
 
 void PrintTo(const CasoBlocco& caso, std::ostream* uscita) {
@@ -124,15 +140,20 @@ void PrintTo(const CasoBlocco& caso, std::ostream* uscita) {
 
 class TastiInBlocco : public testing::TestWithParam<CasoBlocco> {};
 
-// Più tasti in una sola scrittura al menu (un incolla, una linea lenta): conta
-// il primo, 1; gli altri sono scartati senza essere mai mostrati, anche quando
-// sono più di quanti ne legge una lettura. Il numero è quello scritto dopo,
-// con l'eco.
+// Più tasti in una sola scrittura al menu (un incolla, una linea lenta), o a
+// pezzi: conta il primo, 1; gli altri sono scartati senza essere mai mostrati,
+// anche quando sono più di quanti ne legge una lettura. Il numero è quello
+// scritto dopo, con l'eco.
 TEST_P(TastiInBlocco, AlMenuContaSoloIlPrimo) {
     Pty forme{schermate::forme()};
     ASSERT_TRUE(forme.attendi("e - Esci"));
     ASSERT_TRUE(forme.attendiInLettura());
-    forme.scrivi(GetParam().tasti);
+    const CasoBlocco& caso = GetParam();
+    if (caso.aPezzi) {
+        incolla(forme, caso.tasti);
+    } else {
+        forme.scrivi(caso.tasti);
+    }
     ASSERT_TRUE(forme.attendi("Inserisci il lato : "));
     ASSERT_TRUE(forme.attendiInLettura());
     forme.scrivi("6\r");
@@ -141,12 +162,12 @@ TEST_P(TastiInBlocco, AlMenuContaSoloIlPrimo) {
               std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminale, TastiInBlocco,
-                         testing::Values(CasoBlocco{"DueTasti", "15"},
-                                         CasoBlocco{"Incolla", "1" + std::string(200, '5')}),
-                         [](const testing::TestParamInfo<CasoBlocco>& info) {
-                             return std::string{info.param.nome};
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Terminale, TastiInBlocco,
+    testing::Values(CasoBlocco{"DueTasti", "15"},
+                    CasoBlocco{"Incolla", "1" + std::string(200, '5')},
+                    CasoBlocco{"IncollaGrandeAPezzi", std::string(100000, '1'), true}),
+    [](const testing::TestParamInfo<CasoBlocco>& info) { return std::string{info.param.nome}; });
 
 // "x1" in una sola scrittura alla pausa: x chiude la pausa, l'1 è scartato e il
 // menu attende un tasto nuovo.
@@ -183,7 +204,7 @@ class RisultatoPrimaDellaPausa : public testing::TestWithParam<CasoInAnticipo> {
 TEST_P(RisultatoPrimaDellaPausa, LaPausaAttendeUnTastoNuovo) {
     const CasoInAnticipo& caso = GetParam();
     Pty forme{schermate::forme()};
-    ASSERT_NO_FATAL_FAILURE(schermate::raggiungi(forme, forme.pid(), Punto::menu));
+    ASSERT_NO_FATAL_FAILURE(raggiungi(forme, Punto::menu));
     forme.scrivi(caso.tasto);
     ASSERT_TRUE(forme.attendi(" : "));
     ASSERT_TRUE(forme.attendiInLettura());
@@ -191,12 +212,7 @@ TEST_P(RisultatoPrimaDellaPausa, LaPausaAttendeUnTastoNuovo) {
     ASSERT_TRUE(forme.attendi(caso.risultato));
     ASSERT_TRUE(forme.attendiInLettura());
     EXPECT_EQ(conta(forme.ricevuto(), "e - Esci"), 1U);  // ancora in pausa
-    forme.scrivi("x");
-    ASSERT_TRUE(forme.attendi("e - Esci", 2));
-    ASSERT_TRUE(forme.attendiInLettura());
-    forme.scrivi("e");
-    const int stato = forme.attendiFine();
-    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 1);
+    ASSERT_NO_FATAL_FAILURE(dallaPausaAllUscita(forme, 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -207,35 +223,11 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string{info.param.nome};
     });
 
-// Un incolla di 100.000 caratteri che arriva a pezzi, come lo manda un terminale:
-// 1000 byte alla volta, a un millisecondo l'uno dall'altro.
-void incolla(Pty& forme, const std::string& testo) {
-    constexpr std::size_t pezzo = 1000;
-    for (std::size_t da = 0; da < testo.size(); da += pezzo) {
-        forme.scrivi(testo.substr(da, pezzo));
-        std::this_thread::sleep_for(1ms);
-    }
-}
-
-// Al menu conta il primo carattere; tutto il resto è scartato, e la richiesta del
-// lato riceve solo ciò che si scrive dopo.
-TEST(Terminale, IncollaGrandeAlMenu) {
-    Pty forme{schermate::forme()};
-    ASSERT_NO_FATAL_FAILURE(schermate::raggiungi(forme, forme.pid(), Punto::menu));
-    incolla(forme, std::string(100000, '1'));
-    ASSERT_TRUE(forme.attendi("Inserisci il lato : "));
-    ASSERT_TRUE(forme.attendiInLettura());
-    forme.scrivi("6\r");
-    ASSERT_TRUE(forme.attendi("perimetro = 24\r\n"));
-    EXPECT_NE(forme.ricevuto().find("Inserisci il lato : 6\r\n\r\n\tlato = 6\r\n"),
-              std::string::npos);
-}
-
 // Alla pausa il primo carattere chiude la pausa; il resto è scartato e il menu
 // attende un tasto nuovo.
 TEST(Terminale, IncollaGrandeAllaPausa) {
     Pty forme{schermate::forme()};
-    ASSERT_NO_FATAL_FAILURE(schermate::raggiungi(forme, forme.pid(), Punto::pausa));
+    ASSERT_NO_FATAL_FAILURE(raggiungi(forme, Punto::pausa));
     incolla(forme, "x" + std::string(99999, '1'));
     ASSERT_TRUE(forme.attendi("e - Esci", 2));
     ASSERT_TRUE(forme.attendiInLettura());
@@ -286,10 +278,6 @@ INSTANTIATE_TEST_SUITE_P(Terminale, PuliziaSecondoTerm,
                          [](const testing::TestParamInfo<CasoTerm>& info) {
                              return std::string{info.param.nome};
                          });
-
-void raggiungi(Pty& forme, Punto punto) {
-    schermate::raggiungi(forme, forme.pid(), punto);
-}
 
 struct CasoSegnale {
     const char* nome;
@@ -417,12 +405,7 @@ TEST_P(FermoERipreso, RileggeLeImpostazioni) {
     forme.scrivi("5\r");
     ASSERT_TRUE(forme.attendi("lato : 5\r\n"));  // con l'eco
     ASSERT_TRUE(forme.attendi("perimetro = 20\r\n"));
-    forme.scrivi("x");
-    ASSERT_TRUE(forme.attendi("e - Esci", 3));
-    ASSERT_TRUE(forme.attendiInLettura());
-    forme.scrivi("e");
-    const int stato = forme.attendiFine();
-    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 1);
+    ASSERT_NO_FATAL_FAILURE(dallaPausaAllUscita(forme, 3));
     EXPECT_TRUE(stesseImpostazioni(attese, forme.impostazioni()));
 }
 
@@ -466,12 +449,7 @@ TEST(Terminale, IngressoNonBloccante) {
     forme.scrivi("5\r");
     ASSERT_TRUE(forme.attendi("perimetro = 20\r\n"));
     ASSERT_TRUE(forme.attendiInLettura());
-    forme.scrivi("x");
-    ASSERT_TRUE(forme.attendi("e - Esci", 2));
-    ASSERT_TRUE(forme.attendiInLettura());
-    forme.scrivi("e");
-    const int stato = forme.attendiFine();
-    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 1);
+    ASSERT_NO_FATAL_FAILURE(dallaPausaAllUscita(forme, 2));
     EXPECT_NE(forme.flag() & O_NONBLOCK, 0);
 }
 
