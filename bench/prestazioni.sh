@@ -4,12 +4,13 @@
 # modo di uscire (e, la fine dell'input al menu, a una richiesta, alla pausa), tempo di
 # CPU per schermata in una sessione di 100.000 schermate lette da un file, memoria
 # residente massima, scritture per schermata. Stampa la tabella del README.
-# Uso: bench/prestazioni.sh [cartella di build]   (predefinita: build-bench)
+# Uso: bench/prestazioni.sh. Il programma è quello della build dei benchmark
+# (build-benchmark, in Release: CMakePresets.json).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build-bench}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" --target forme misura >/dev/null
+build=build-benchmark
+cmake --preset benchmark >/dev/null
+cmake --build --preset benchmark -j "$(nproc)" --target forme misura >/dev/null
 forme=$build/forme
 misura=$build/bench/misura
 
