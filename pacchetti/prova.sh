@@ -70,7 +70,7 @@ contenuto_deb() {
     dipendenze=$(dpkg-deb -f "$1" Depends Pre-Depends)
     dpkg-deb --fsys-tarfile "$1" | tar -xO ./usr/bin/forme >"$forme"
     if readelf -lW "$forme" | grep -q '^ *INTERP '; then
-        [[ $dipendenze =~ ^libc6\ \(\>=\ [0-9.]+\)$ ]] ||
+        [[ $dipendenze =~ ^Depends:\ libc6\ \(\>=\ [0-9.]+\)$ ]] ||
             fallito "$1: forme carica la libreria C, e dipende da: ${dipendenze:-niente}"
     else
         [ -z "$dipendenze" ] || fallito "$1: forme è statico, e dipende da $dipendenze"
