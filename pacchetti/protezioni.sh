@@ -35,7 +35,7 @@ if [[ $(head -c 2 "$installato") == MZ ]]; then
     exit 0
 fi
 
-build=$2
+build=${2:?"uso: $0 FORME_INSTALLATO FORME_DELLA_BUILD"}
 case $(readelf -h "$installato" | awk -F': *' '/Machine:/ { print $2 }') in
 Advanced\ Micro\ Devices\ X86-64) prefisso="" opzioni=() ;;
 AArch64) prefisso=aarch64-linux-gnu- opzioni=() ;;
