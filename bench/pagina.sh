@@ -5,17 +5,18 @@
 # navigazione al menu disegnato, rispetto alla stessa pagina con il solo
 # terminale vuoto (mediane di N aperture alternate, in Chromium headless).
 # Stampa la tabella del README; esce con errore se la pagina supera 300 KB.
-# Uso: bench/pagina.sh [cartella della build della pagina] [aperture]
-#      (predefinite: build-web e 10). Servono emscripten, nodejs (npm) e chromium.
+# Uso: bench/pagina.sh [aperture]   (predefinite: 10)
+# La pagina è quella della build web (build-web, CMakePresets.json). Servono
+# emscripten, nodejs (npm) e chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build-web}
-aperture=${2:-10}
+build=build-web
+aperture=${1:-10}
 massimo=300000  # 300 KB, da 1000 byte
 
 # La pagina, con il comando del README (niente da fare se è già compilata).
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j2 >/dev/null
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$(nproc)" >/dev/null
 pagina=$build/pagina
 
 # kB con una cifra decimale e la virgola, come nel README

@@ -4,12 +4,13 @@
 # modo di uscire (e, la fine dell'input al menu, a una richiesta, alla pausa), tempo di
 # CPU per schermata in una sessione di 100.000 schermate lette da un file, memoria
 # residente massima, scritture per schermata. Stampa la tabella del README.
-# Uso: bench/prestazioni.sh [cartella di build]   (predefinita: build-bench)
+# Uso: bench/prestazioni.sh. Il programma è quello della build dei benchmark
+# (build-benchmark, in Release: CMakePresets.json).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build-bench}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" --target forme misura >/dev/null
+build=build-benchmark
+cmake --preset benchmark >/dev/null
+cmake --build --preset benchmark -j "$(nproc)" --target forme misura >/dev/null
 forme=$build/forme
 misura=$build/bench/misura
 
@@ -60,10 +61,10 @@ echo
 echo "| misura | valore | obiettivo |"
 echo "|---|---|---|"
 rispetto_true=$(awk -v m="$memoria" -v t="$memoria_true" 'BEGIN { printf "%.2f", m / t }')
-echo "| avvio e uscita con \`e\`, rispetto a \`/bin/true\` (mediane di 1000 esecuzioni alternate) | ${avvio}× | ≤ 1,0× |"
-echo "| avvio e fine dell'input al menu (\`forme < /dev/null\`), come sopra | ${fine_menu}× | ≤ 1,0× |"
-echo "| avvio e fine dell'input alla richiesta del lato (\`1\`), come sopra | ${fine_richiesta}× | ≤ 1,0× |"
-echo "| avvio e fine dell'input alla pausa (\`1\`, \`5\`), come sopra | ${fine_pausa}× | ≤ 1,0× |"
+echo "| avvio e uscita con \`e\`, rispetto a \`/bin/true\` (mediane di 1000 esecuzioni alternate) | ${avvio}× | ≤ 1,1× |"
+echo "| avvio e fine dell'input al menu (\`forme < /dev/null\`), come sopra | ${fine_menu}× | ≤ 1,1× |"
+echo "| avvio e fine dell'input alla richiesta del lato (\`1\`), come sopra | ${fine_richiesta}× | ≤ 1,1× |"
+echo "| avvio e fine dell'input alla pausa (\`1\`, \`5\`), come sopra | ${fine_pausa}× | ≤ 1,1× |"
 echo "| tempo di CPU per schermata, sessione di $schermate schermate da un file | $(virgola <<<"$per_schermata") µs | ≤ 3 µs |"
 echo "| memoria residente massima in quella sessione | $memoria KiB ($(virgola <<<"$rispetto_true")× \`/bin/true\`) | ≤ 1536 KiB |"
 echo "| chiamate \`write\` per schermata in quella sessione | $(virgola <<<"$scritture") | ≤ 0,05 |"

@@ -13,10 +13,6 @@ set(CMAKE_CXX_COMPILER arm-linux-gnueabihf-g++)
 set(CMAKE_LIBRARY_ARCHITECTURE arm-linux-gnueabihf)
 # pkg-config guarda solo i file .pc dell'architettura di destinazione
 set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/arm-linux-gnueabihf/pkgconfig:/usr/share/pkgconfig)
-# Eseguibili collegati staticamente: qemu li esegue senza caricatore né librerie
-# di destinazione, e la libreria C del compilatore non si mescola con quella dei
-# pacchetti multiarch.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 # ctest e gtest_discover_tests eseguono i programmi di prova con qemu; -L indica dove
 # stanno il caricatore e le librerie, per chi collega dinamicamente.
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-arm -L /usr/arm-linux-gnueabihf)

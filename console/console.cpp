@@ -1,13 +1,14 @@
 // La parte dello strato di console che non dipende dal sistema: la lettura dei
 // numeri, i tasti da un file o da una pipe, e quando mandare l'uscita allo schermo.
+// I tasti da un terminale li legge la console del sistema (console/sistema.h).
 
 #include <iostream>
 #include <limits>
 #include <string>
 
 #include "console/console.h"
-#include "console/flusso.h"
 #include "console/numero.h"
+#include "console/sistema.h"
 
 namespace console {
 
@@ -68,6 +69,20 @@ bool leggiParola(std::istream& ingresso, std::string& parola) {
     return true;
 }
 
+// Il prossimo byte di std::cin che non sia uno spazio: gli spazi non sono mai tasti.
+char tastoDalFlusso() {
+    for (;;) {
+        mostraPrimaDiAttendere();
+        const auto byte = std::cin.get();
+        if (byte == std::char_traits<char>::eof()) {
+            throw FineInput{};
+        }
+        if (!spazio(byte)) {
+            return std::char_traits<char>::to_char_type(byte);
+        }
+    }
+}
+
 }  // namespace
 
 long double leggiNumero(std::string_view richiesta) {
@@ -89,17 +104,13 @@ long double leggiNumero(std::string_view richiesta) {
     }
 }
 
-char tastoDalFlusso() {
-    for (;;) {
-        mostraPrimaDiAttendere();
-        const auto byte = std::cin.get();
-        if (byte == std::char_traits<char>::eof()) {
-            throw FineInput{};
-        }
-        if (!spazio(byte)) {
-            return std::char_traits<char>::to_char_type(byte);
-        }
+char leggiTasto() {
+    // La fine dell'input vista da un numero (Ctrl-D dopo le cifre, Ctrl-Z su
+    // Windows) chiude anche i tasti.
+    if (std::cin.eof()) {
+        throw FineInput{};
     }
+    return tastiDaUnTerminale() ? tastoDalTerminale() : tastoDalFlusso();
 }
 
 }  // namespace console

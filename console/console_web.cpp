@@ -17,7 +17,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "console/tasto.h"
+#include "console/sistema.h"
 
 namespace console {
 
@@ -26,9 +26,6 @@ namespace {
 // Ciò che il terminale della pagina dà a una lettura: i byte letti, 0 alla fine
 // dell'input (Ctrl-D all'inizio di una riga), o questo valore per Ctrl-C.
 constexpr int interrotto = -1;
-
-// Quanto attendere il resto di un tasto che manda più byte, come su Linux.
-constexpr int attesaRestoMs = 100;
 
 // Ctrl-D al menu e alla pausa, come alla richiesta di un numero.
 constexpr char fineInput = 0x04;
@@ -102,45 +99,36 @@ private:
 RigheDalTerminale righe;
 std::streambuf* ingressoTrovato = nullptr;
 
-class ModoTasto {
-public:
-    ModoTasto() { modoTastoDellaPagina(1); }
-    ~ModoTasto() { modoTastoDellaPagina(0); }
-    ModoTasto(const ModoTasto&) = delete;
-    ModoTasto& operator=(const ModoTasto&) = delete;
-    ModoTasto(ModoTasto&&) = delete;
-    ModoTasto& operator=(ModoTasto&&) = delete;
-};
-
 }  // namespace
+
+void entraNelModoTasto() {
+    modoTastoDellaPagina(1);
+}
+
+void esciDalModoTasto() {
+    modoTastoDellaPagina(0);
+}
+
+std::size_t leggiByte(std::span<unsigned char> spazio, int attesaMs) {
+    return static_cast<std::size_t>(leggi(true, spazio.data(), spazio.size(), attesaMs));
+}
 
 void pulisci() {
     std::cout << pulizia;
 }
 
-char leggiTasto() {
-    // La fine dell'input vista da un numero (Ctrl-D dopo le cifre) chiude anche i tasti.
-    if (std::cin.eof()) {
-        throw FineInput{};
-    }
+// Nella pagina i tasti vengono sempre dal suo terminale.
+bool tastiDaUnTerminale() {
+    return true;
+}
+
+char tastoDalTerminale() {
     const ModoTasto modo;
-    std::cout.flush();
-    std::array<unsigned char, 32> byte{};
-    auto arrivati = static_cast<std::size_t>(leggi(true, byte.data(), byte.size()));
-    Decodifica tasto = decodificaTasto(std::span{byte}.first(arrivati));
-    // Il resto di un tasto di più byte; se non arriva, il tasto è ciò che è arrivato.
-    while (tasto.incompleto && arrivati < byte.size()) {
-        const int altri = leggi(true, &byte.at(arrivati), byte.size() - arrivati, attesaRestoMs);
-        if (altri == 0) {
-            break;
-        }
-        arrivati += static_cast<std::size_t>(altri);
-        tasto = decodificaTasto(std::span{byte}.first(arrivati));
-    }
-    if (tasto.tasto == fineInput) {
+    const char tasto = leggiTastoIntero().tasto.tasto;
+    if (tasto == fineInput) {
         throw FineInput{};
     }
-    return tasto.tasto;
+    return tasto;
 }
 
 bool terminaleChiuso(int /*errore*/) {

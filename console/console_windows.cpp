@@ -10,7 +10,7 @@
 #include <iostream>
 
 #include "console/console.h"
-#include "console/flusso.h"
+#include "console/sistema.h"
 
 namespace console {
 
@@ -47,14 +47,11 @@ void pulisci() {
     SetConsoleCursorPosition(schermo, origine);
 }
 
-char leggiTasto() {
-    // La fine dell'input vista da un numero (Ctrl-Z dopo le cifre) chiude anche i tasti.
-    if (std::cin.eof()) {
-        throw FineInput{};
-    }
-    if (!tastiDallaConsole) {
-        return tastoDalFlusso();
-    }
+bool tastiDaUnTerminale() {
+    return tastiDallaConsole;
+}
+
+char tastoDalTerminale() {
     std::cout.flush();
     const int tasto = _getch();
     if (tasto == 0 || tasto == 0xE0) {
@@ -69,13 +66,6 @@ char leggiTasto() {
 bool terminaleChiuso(int /*errore*/) {
     return false;  // chiusa la console, Windows termina il programma: nessuna scrittura lo scopre
 }
-
-// Sul terminale si mostra solo il testo.
-bool mostraDisegni() {
-    return false;
-}
-
-void disegno(std::string_view /*svg*/) {}
 
 Sessione::Sessione() {
     tastiDallaConsole = eUnaConsole(STD_INPUT_HANDLE);

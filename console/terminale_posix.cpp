@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cerrno>
 #include <iostream>
@@ -16,9 +15,8 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/flusso.h"
 #include "console/posix.h"
-#include "console/tasto.h"
+#include "console/sistema.h"
 
 namespace console {
 
@@ -26,10 +24,6 @@ namespace {
 
 constexpr int ingresso = STDIN_FILENO;
 constexpr int uscita = STDOUT_FILENO;
-
-// Quanto attendere il resto di un tasto che manda più byte: le sequenze
-// arrivano insieme, un Esc da solo non deve far aspettare.
-constexpr int attesaRestoMs = 100;
 
 // Quanto silenzio chiude un blocco di byte arrivati insieme a un tasto.
 constexpr int attesaFineBloccoMs = 100;
@@ -108,6 +102,8 @@ termios modoTasto(const termios& trovate) {
     return tasto;
 }
 
+}  // namespace
+
 // Legge le impostazioni da rimettere e passa al modo tasto; il programma
 // possiede il terminale. Se le impostazioni lette sono proprio il modo tasto
 // (una shell che ha salvato e rimesso quelle del programma fermo), restano da
@@ -140,15 +136,7 @@ void esciDalModoTasto() {
     tastoInLettura = false;
 }
 
-class ModoTasto {
-public:
-    ModoTasto() { entraNelModoTasto(); }
-    ~ModoTasto() { esciDalModoTasto(); }
-    ModoTasto(const ModoTasto&) = delete;
-    ModoTasto& operator=(const ModoTasto&) = delete;
-    ModoTasto(ModoTasto&&) = delete;
-    ModoTasto& operator=(ModoTasto&&) = delete;
-};
+namespace {
 
 // Un segnale ha interrotto l'attesa del tasto. Se il programma è stato fermato
 // e ripreso (Ctrl-Z e fg, bg, uno stop), nel frattempo il terminale può essere
@@ -205,32 +193,6 @@ void scartaIlBlocco(bool altriByte) {
     } while (arrivanoEntro(attesaFineBloccoMs));
 }
 
-char tastoDalTerminale() {
-    attendiPrimoPiano();
-    const ModoTasto modo;
-    // Conta un tasto premuto quando lo schermo è completo: ciò che è arrivato
-    // prima e che nessun numero ha preso (un Invio in più, il resto di un
-    // incolla) non è stato visto, e non chiude la pausa. Lo schermo si completa
-    // solo ora, a eco spenta: un tasto premuto appena il menu appare non viene
-    // mostrato.
-    tcflush(ingresso, TCIFLUSH);
-    std::cout.flush();
-    std::array<unsigned char, 32> byte{};
-    std::size_t arrivati = leggiArrivati(byte);
-    Decodifica tasto = decodificaTasto(std::span{byte}.first(arrivati));
-    // Il resto di un tasto di più byte; se non arriva, il tasto è ciò che è arrivato.
-    while (tasto.incompleto && arrivati < byte.size() && arrivanoEntro(attesaRestoMs)) {
-        arrivati += leggiArrivati(std::span{byte}.subspan(arrivati));
-        tasto = decodificaTasto(std::span{byte}.first(arrivati));
-    }
-    scartaIlBlocco(arrivati > tasto.lunghezza);
-    const cc_t fine = impostazioniTrovate.c_cc[VEOF];
-    if (fine != _POSIX_VDISABLE && static_cast<cc_t>(tasto.tasto) == fine) {
-        throw FineInput{};  // Ctrl-D, come alla richiesta di un numero
-    }
-    return tasto.tasto;
-}
-
 // I flag del file aperto dell'ingresso (fcntl, che ha argomenti variabili).
 int flagIngresso() {
     return fcntl(ingresso, F_GETFL);  // NOLINT(cppcoreguidelines-pro-type-vararg)
@@ -258,6 +220,35 @@ void ingressoComeTrovato() {
 
 }  // namespace
 
+std::size_t leggiByte(std::span<unsigned char> spazio, int attesaMs) {
+    if (attesaMs >= 0 && !arrivanoEntro(attesaMs)) {
+        return 0;
+    }
+    return leggiArrivati(spazio);
+}
+
+bool tastiDaUnTerminale() {
+    return tastiDalTerminale;
+}
+
+char tastoDalTerminale() {
+    attendiPrimoPiano();
+    const ModoTasto modo;
+    // Conta un tasto premuto quando lo schermo è completo: ciò che è arrivato
+    // prima e che nessun numero ha preso (un Invio in più, il resto di un
+    // incolla) non è stato visto, e non chiude la pausa. Lo schermo si completa
+    // solo ora, a eco spenta: un tasto premuto appena il menu appare non viene
+    // mostrato.
+    tcflush(ingresso, TCIFLUSH);
+    const TastoArrivato arrivato = leggiTastoIntero();
+    scartaIlBlocco(arrivato.arrivati > arrivato.tasto.lunghezza);
+    const cc_t fine = impostazioniTrovate.c_cc[VEOF];
+    if (fine != _POSIX_VDISABLE && static_cast<cc_t>(arrivato.tasto.tasto) == fine) {
+        throw FineInput{};  // Ctrl-D, come alla richiesta di un numero
+    }
+    return arrivato.tasto.tasto;
+}
+
 void terminaleComeTrovato() {
     if (tastoInLettura && !inSecondoPiano(ingresso)) {
         tcsetattr(ingresso, TCSANOW, &impostazioniTrovate);
@@ -282,24 +273,9 @@ void riprendi() {
     ridisegna(pulizia);
 }
 
-char leggiTasto() {
-    // La fine dell'input vista da un numero (Ctrl-D dopo le cifre) chiude anche i tasti.
-    if (std::cin.eof()) {
-        throw FineInput{};
-    }
-    return tastiDalTerminale ? tastoDalTerminale() : tastoDalFlusso();
-}
-
 bool terminaleChiuso(int errore) {
     return errore == EIO && schermoTerminale;
 }
-
-// Sul terminale si mostra solo il testo.
-bool mostraDisegni() {
-    return false;
-}
-
-void disegno(std::string_view /*svg*/) {}
 
 Sessione::Sessione() {
     {

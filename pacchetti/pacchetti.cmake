@@ -54,8 +54,10 @@ else()
     # gzip -9, senza nome né data del file (-n), così il pacchetto è riproducibile.
     configure_file(man/forme.1.in ${documenti}/forme.1 @ONLY)
     # Il changelog di Debian da CHANGELOG.md, e il file copyright da LICENSE.
-    if(FORME_STATICO)
+    if(FORME_STATIC_PIE)
         set(collegamento statico)
+    elseif(FORME_STATICO)
+        set(collegamento libc-condivisa)
     endif()
     add_custom_command(OUTPUT ${documenti}/forme.1.gz ${documenti}/changelog.gz ${documenti}/copyright
         COMMAND gzip -9nkf forme.1
@@ -73,8 +75,16 @@ else()
     install(FILES ${documenti}/forme.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     install(FILES ${documenti}/copyright ${documenti}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
     if(FORME_STATICO)
-        # per lintian, le eccezioni di un forme collegato staticamente, con i motivi
-        install(FILES pacchetti/lintian-overrides
+        # per lintian, le eccezioni di un forme collegato staticamente, con i motivi;
+        # quella di static-pie solo dove forme lo è
+        file(READ pacchetti/lintian-overrides eccezioni)
+        if(NOT FORME_STATIC_PIE)
+            string(REGEX REPLACE "\n# static-pie:.*" "\n" eccezioni "${eccezioni}")
+        endif()
+        file(CONFIGURE OUTPUT ${documenti}/lintian-overrides CONTENT "${eccezioni}" @ONLY)
+        set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY
+            CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/pacchetti/lintian-overrides)
+        install(FILES ${documenti}/lintian-overrides
             DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME forme)
     endif()
 

@@ -2,15 +2,18 @@
 # Prova i pacchetti come li usa chi li scarica. Da root, su Debian:
 #   pacchetti/prova.sh build/forme_1.0.0_amd64.deb build-aarch64/forme_1.0.0_arm64.deb \
 #       build-windows/forme-1.0.0-win64.zip
-# Ogni .deb: i file che deve contenere, lintian senza errori né avvisi. Quello
+# Ogni .deb: i file che deve contenere, lintian senza errori né avvisi, le
+# protezioni di forme (pacchetti/protezioni.sh, con l'eseguibile della build
+# accanto al .deb per i nomi delle funzioni). Quello
 # dell'architettura di questa macchina si installa con apt-get: forme, la pagina di
 # manuale e il completamento in una bash interattiva, i file controllati con
 # dpkg --verify; poi apt-get remove --purge non lascia nulla. Gli altri: forme del
 # pacchetto sotto qemu-user. Uno .zip: forme.exe, README.txt e LICENSE.txt con le
-# righe di Windows, e forme.exe sotto Wine.
+# righe di Windows, le protezioni di forme.exe, e forme.exe sotto Wine.
 # Servono lintian, dpkg-dev, man-db, bash-completion, tmux, qemu-user e wine64.
 set -euo pipefail
 
+protezioni=$(dirname "$(realpath "$0")")/protezioni.sh
 cartella=$(mktemp -d)
 installato=""
 tmux=(tmux -L "forme-prova-$$" -f /dev/null)
@@ -59,11 +62,19 @@ contenuto_deb() {
     uguale "$1: i file del pacchetto" "$atteso" "$ottenuto"
     ottenuto=$(dpkg-deb -c "$1" | awk '$1 ~ /^d/ && ($1 != "drwxr-xr-x" || $2 != "root/root")')
     uguale "$1: cartelle di root, 0755" "" "$ottenuto"
-    # i campi di controllo; nessuna dipendenza, perché forme è collegato staticamente
+    # i campi di controllo; nessuna dipendenza, perché forme è collegato
+    # staticamente, se non dalla libreria C dove la carica (armhf, PIE)
     uguale "$1: sezione e priorità" $'math\noptional' "$(dpkg-deb -f "$1" Section Priority | sed 's/^[^:]*: //')"
     [ -n "$(dpkg-deb -f "$1" Maintainer)" ] || fallito "$1: manca il campo Maintainer"
-    [ -z "$(dpkg-deb -f "$1" Depends Pre-Depends)" ] ||
-        fallito "$1: dipende da $(dpkg-deb -f "$1" Depends Pre-Depends)"
+    local dipendenze forme="$cartella/forme-$(basename "$1")"
+    dipendenze=$(dpkg-deb -f "$1" Depends Pre-Depends)
+    dpkg-deb --fsys-tarfile "$1" | tar -xO ./usr/bin/forme >"$forme"
+    if readelf -lW "$forme" | grep -q '^ *INTERP '; then
+        [[ $dipendenze =~ ^Depends:\ libc6\ \(\>=\ [0-9.]+\)$ ]] ||
+            fallito "$1: forme carica la libreria C, e dipende da: ${dipendenze:-niente}"
+    else
+        [ -z "$dipendenze" ] || fallito "$1: forme è statico, e dipende da $dipendenze"
+    fi
 }
 
 lintian_deb() {
@@ -126,6 +137,7 @@ prova_deb_installato() {
     installato=sì
     DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${opzioni[@]}" "$deb"
     uguale "forme installato in /usr/bin" /usr/bin/forme "$(command -v forme)"
+    "$protezioni" /usr/bin/forme "$(dirname "$deb")/forme"
     uguale "forme cerchio 2" "$cerchio" "$(forme cerchio 2; echo x)"
     uguale "man -w forme" /usr/share/man/man1/forme.1.gz "$(man -w forme)"
     man forme 2>/dev/null | grep -q 'area e perimetro di alcune forme geometriche' ||
@@ -154,6 +166,7 @@ prova_deb_altra_architettura() {
     local deb=$1 architettura=$2 processore
     processore=$(dpkg-architecture -a "$architettura" -q DEB_HOST_GNU_CPU 2>/dev/null)
     dpkg-deb -x "$deb" "$cartella/$architettura"
+    "$protezioni" "$cartella/$architettura/usr/bin/forme" "$(dirname "$deb")/forme"
     uguale "forme cerchio 2 ($architettura, sotto qemu-$processore)" "$cerchio" \
         "$("qemu-$processore" "$cartella/$architettura/usr/bin/forme" cerchio 2; echo x)"
     echo "$deb: forme sotto qemu-$processore"
@@ -168,6 +181,7 @@ prova_zip() {
     mapfile -t eseguibili < <(find "$cartella/zip" -name forme.exe)
     [ ${#eseguibili[@]} -eq 1 ] || fallito "$1: forme.exe manca o non è uno solo"
     local radice=${eseguibili[0]%/forme.exe}
+    "$protezioni" "$radice/forme.exe"
     for testo in README.txt LICENSE.txt; do
         [ -f "$radice/$testo" ] || fallito "$1: manca $testo accanto a forme.exe"
         righe=$(wc -l <"$radice/$testo")

@@ -19,6 +19,7 @@ public:
     // Scrive le misure della forma, l'area e il perimetro.
     virtual void stampa() const = 0;
     // Chiede le misure all'utente, le legge e ricalcola area e perimetro.
+    // Nessuna schermata la chiama: leggono le misure e le danno al costruttore.
     virtual void setDati() = 0;
     // Calcola l'area dalle misure e la memorizza.
     virtual void calcolaArea() = 0;

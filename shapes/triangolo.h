@@ -124,5 +124,6 @@ private:
     long double a;
     long double b;
     long double c;
+    // Tenuto come dato del triangolo; l'area, con Erone nella forma stabile, non lo usa.
     long double semiPerimetro = 0;
 };
