@@ -19,4 +19,17 @@ schermo.open(document.getElementById("terminale"));
 schermo.textarea?.setAttribute("aria-label", "Tasti per il programma forme");
 adatta.fit();
 new ResizeObserver(() => adatta.fit()).observe(document.getElementById("terminale"));
+
+// Backspace all'inizio di una riga che continua la precedente (una riga lunga,
+// andata a capo perché lo schermo è stretto) torna alla fine di quella: così
+// l'eco di Backspace ("\b \b", come su Linux) cancella il carattere giusto a
+// qualunque larghezza (reverse-wraparound, DECSET 45, come in xterm).
+const modiDelloSchermo = "\x1b[?45h";
+schermo.write(modiDelloSchermo);
 schermo.focus();
+
+// Lo schermo vuoto, con i suoi modi, per un'esecuzione nuova.
+function schermoNuovo() {
+  schermo.reset();
+  schermo.write(modiDelloSchermo);
+}

@@ -48,6 +48,7 @@ const byteDeiTasti = {
   "Control+D": "\x04",
   "Control+U": "\x15",
   "Control+W": "\x17",
+  Tab: "\t",
 };
 
 // Una sessione: passi di tasti premuti uno per volta ({premi: [...]}: nomi di
@@ -159,7 +160,62 @@ const sessioni = {
     {premi: ["12"], attendi: "12"},
     {premi: ["Control+C"], fine: 130},
   ],
+  // La pausa mostra il risultato: ciò che è arrivato prima che cominci, e che
+  // nessun numero ha preso, è scartato; conta il tasto premuto dopo. (Un incolla
+  // più lungo Linux lo riceve a pezzi di 2048 byte, e ciò che arriva dopo l'inizio
+  // della pausa vi conta come un tasto: la prova incollaGrande lo fa nella pagina.)
+  pausaDopoUnIncolla: [
+    {premi: ["1"], attendi: "Inserisci il lato : "},
+    {incolla: "5\n\n", attendi: "perimetro = 20"},
+    {premi: ["x"], attendi: menu},
+    {premi: ["1"], attendi: "Inserisci il lato : "},
+    {incolla: "5\nx", attendi: "perimetro = 20"},
+    {premi: ["y"], attendi: menu},
+    {premi: ["2"], attendi: "Inserisci la base : "},
+    {incolla: "3\n4\n" + "x".repeat(2000), attendi: "perimetro = 14"},
+    {premi: ["z"], attendi: menu},
+    {premi: ["e"], fine: 1},
+  ],
+  // I tasti battuti mentre il programma si avvia non sono la scelta del menu
+  // (qui 2, poi 5 come base del rettangolo): l'eco c'è, poi il menu li scarta.
+  tastiDuranteLAvvio: [
+    {primaDellAvvio: "25\r"},
+    {premi: ["1"], attendi: "Inserisci il lato : "},
+    {premi: ["3", "Enter"], attendi: "perimetro = 12"},
+    {premi: ["x"], attendi: menu},
+    {premi: ["e"], fine: 1},
+  ],
+  // Una riga si ferma a 4095 caratteri: ciò che segue si vede ma non arriva al
+  // programma (il numero di 4095 cifre è fuori dall'intervallo di calcolo).
+  // Backspace, in una riga piena, cancella il carattere che ha preso l'ultimo posto.
+  rigaLunga: [
+    {premi: ["1"], attendi: "Inserisci il lato : "},
+    {incolla: "1".repeat(10000) + "\n", attendi: "fuori dall'intervallo"},
+    {incolla: "9".repeat(5000), attendi: "9999"},
+    {premi: ["Backspace", "Enter"], attendi: "fuori dall'intervallo"},
+    {premi: ["2", "Enter"], attendi: "perimetro = 8"},
+    {premi: ["x"], attendi: menu},
+    {premi: ["e"], fine: 1},
+  ],
+  // Su un telefono (36 colonne) il numero va a capo dopo 8 cifre: Backspace lo
+  // cancella tutto, e la tabulazione ha la larghezza che le dà Linux, che conta
+  // le colonne senza sapere dove lo schermo va a capo.
+  cancellaOltreLaRiga: [
+    {premi: ["1"], attendi: "Inserisci il lato : "},
+    {premi: ["3.14159265"], attendi: "65"},
+    {premi: Array(10).fill("Backspace"), attendi: "\b \b"},
+    {premi: ["2", "Enter"], attendi: "perimetro = 8"},
+    {premi: ["x"], attendi: menu},
+    {premi: ["1"], attendi: "Inserisci il lato : "},
+    {premi: ["3.14159265", "Tab"], attendi: "\t"},
+    {premi: ["Backspace", "Backspace", "Enter"], attendi: "perimetro = 12.56"},
+    {premi: ["x"], attendi: menu},
+    {premi: ["e"], fine: 1},
+  ],
 };
+
+// Le sessioni che la pagina esegue su un telefono (le altre sul desktop).
+const sessioniSulTelefono = new Set(["cancellaOltreLaRiga"]);
 
 
 // Il testo come lo mostra un terminale: le tabulazioni fino alla colonna
@@ -188,11 +244,31 @@ function occorrenze(testo, cercato) {
 
 // forme di Linux su uno pseudo-terminale (script), con i tasti delle sessioni.
 class SuLinux {
-  constructor() {
+  // Il programma, avviato: con tastiPrima, battuti prima che cominci (il
+  // terminale ne fa l'eco e li tiene).
+  static async avvia(tastiPrima) {
+    const linux = new SuLinux(tastiPrima !== undefined);
+    if (tastiPrima !== undefined) {
+      linux.processo.stdin.write(tastiPrima);
+      await linux.attendi(tastiPrima.replaceAll("\r", "\r\n"), 1);
+      await fs.promises.writeFile(linux.porta, "");  // forme comincia
+    }
+    await linux.attendi(menu, 1);
+    return linux;
+  }
+
+  constructor(conPorta) {
     this.ricevuto = Buffer.alloc(0);
     // Il terminale in UTF-8, come lo aprono i terminali grafici: Backspace
-    // cancella un carattere intero, non un byte.
-    const comando = `stty iutf8 && exec '${nativo}'`;
+    // cancella un carattere intero, non un byte. Con la porta, forme comincia
+    // quando la prova scrive nella fifo.
+    let comando = `stty iutf8 && exec '${nativo}'`;
+    if (conPorta) {
+      this.cartella = fs.mkdtempSync(path.join(os.tmpdir(), "forme-porta-"));
+      this.porta = path.join(this.cartella, "porta");
+      assert.equal(spawnSync("mkfifo", [this.porta]).status, 0, "mkfifo");
+      comando = `stty iutf8 && : < '${this.porta}' && exec '${nativo}'`;
+    }
     this.processo = spawn("script", ["-q", "-e", "-c", comando, "/dev/null"], {
       env: {...process.env, TERM: "xterm-256color", SHELL: "/bin/sh"},
       stdio: ["pipe", "pipe", "inherit"],
@@ -239,6 +315,9 @@ class SuLinux {
       new Promise((risolvi) => setTimeout(() => risolvi("non finito"), limite).unref()),
     ]);
     this.processo.stdin.end();
+    if (this.cartella !== undefined) {
+      fs.rmSync(this.cartella, {recursive: true, force: true});
+    }
     return stato;
   }
 }
@@ -323,6 +402,18 @@ class NellaPagina {
     }, testo);
   }
 
+  // Il programma finisce e ricomincia, con un tasto; i tasti seguenti arrivano
+  // mentre si avvia: battuti tutti insieme (xterm.js, come dalla tastiera), prima
+  // che la pagina possa fare altro.
+  async riavviaCon(tasti) {
+    assert.equal(await esegui([{premi: ["e"], fine: 1}], this), 1);
+    await this.scheda.evaluate((testo) => {
+      window.forme.schermo.input("r");
+      window.forme.schermo.input(testo);
+    }, tasti);
+    await this.attendi(menu, 1);
+  }
+
   // Lo stato di uscita detto dalla pagina.
   async stato() {
     const fine = this.scheda.locator("#fine");
@@ -402,17 +493,23 @@ const prove = {
       if (solo && nome !== solo) {
         continue;
       }
-      const linux = new SuLinux();
-      await linux.attendi(menu, 1);
-      const statoLinux = await esegui(sessione, linux);
-      const nellaPagina = await NellaPagina.apri(browser);
-      const statoPagina = await esegui(sessione, nellaPagina);
+      const tastiPrima = sessione[0].primaDellAvvio;
+      const passi = tastiPrima === undefined ? sessione : sessione.slice(1);
+      const linux = await SuLinux.avvia(tastiPrima);
+      const statoLinux = await esegui(passi, linux);
+      const nellaPagina =
+        await NellaPagina.apri(browser, sessioniSulTelefono.has(nome) ? telefono : {});
+      if (tastiPrima !== undefined) {
+        await nellaPagina.riavviaCon(tastiPrima);
+      }
+      const statoPagina = await esegui(passi, nellaPagina);
       const byte = await nellaPagina.byte();
       assert.equal(byte.toString("latin1"), linux.ricevuto.toString("latin1"), `${nome}: byte`);
       assert.equal(statoPagina, statoLinux, `${nome}: stato di uscita`);
       const atteso = await nellaPagina.scheda.evaluate(async (daLinux) => {
         const schermo = window.forme.schermo;
         const riferimento = new Terminal({cols: schermo.cols, rows: schermo.rows, scrollback: 1000});
+        riferimento.write(modiDelloSchermo);
         await new Promise((risolvi) => riferimento.write(new Uint8Array(daLinux), risolvi));
         return testoDelTerminale(riferimento);
       }, Array.from(linux.ricevuto));
