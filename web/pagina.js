@@ -52,7 +52,7 @@ function attende(modoTasto) {
 
 // La fine, in parole: lo stato di uscita resta, ma 1 è l'uscita di sempre.
 function mostraFine(stato) {
-  const ricominciare = "Premi un tasto, o Ricomincia, per usarlo di nuovo.";
+  const ricominciare = "Premi un tasto o Ricomincia per usarlo di nuovo.";
   let testo = "";
   if (stato === 1) {
     testo = `Il programma è finito (stato di uscita 1, come ogni volta). ${ricominciare}`;

@@ -66,7 +66,7 @@ const guide = {
 };
 const perIlTocco = " Tocca il terminale per la tastiera.";
 const fineNormale = "Il programma è finito (stato di uscita 1, come ogni volta). " +
-  "Premi un tasto, o Ricomincia, per usarlo di nuovo.";
+  "Premi un tasto o Ricomincia per usarlo di nuovo.";
 // Un telefono: 360 × 640, tocco, schermo denso; un tablet e un desktop.
 const telefono = {viewport: {width: 360, height: 640}, isMobile: true, hasTouch: true,
   deviceScaleFactor: 2};
@@ -983,8 +983,8 @@ prove.tastiera = async (browser) => {
 };
 
 // La disposizione a ogni misura: il posto del disegno c'è dall'inizio, così il
-// terminale non cambia larghezza da sé (né al primo disegno né a un'esecuzione
-// nuova); sul desktop e sul tablet la pagina non scorre; sul telefono il
+// terminale non cambia misura da sé (né al primo disegno, né alla fine, né a
+// un'esecuzione nuova); sul desktop e sul tablet la pagina non scorre; sul telefono il
 // risultato, il disegno e la riga della fine stanno nella schermata. Le scritte
 // del disegno sono di almeno 12 px. Le immagini dello schermo vanno in schermate/.
 prove.disposizione = async (browser) => {
@@ -994,7 +994,9 @@ prove.disposizione = async (browser) => {
     const {scheda} = nellaPagina;
     const {width: larghezza, height: altezza} = opzioni.viewport;
     const riquadro = (selettore) => scheda.locator(selettore).boundingBox();
-    const colonne = () => scheda.evaluate(() => window.forme.schermo.cols);
+    // colonne e righe del terminale
+    const colonne = () => scheda.evaluate(() =>
+      `${window.forme.schermo.cols}×${window.forme.schermo.rows}`);
     const dentro = async (selettore) => {
       const box = await riquadro(selettore);
       assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= larghezza &&
@@ -1010,7 +1012,7 @@ prove.disposizione = async (browser) => {
       scrollY,
     }));
     const primaColonne = await colonne();
-    assert.ok(primaColonne >= (nome === "telefono" ? 30 : 70), `${nome}: ${primaColonne} colonne`);
+    assert.ok(parseInt(primaColonne) >= (nome === "telefono" ? 30 : 70), `${nome}: ${primaColonne}`);
     await dentro("#disegno");
     await dentro("#stato");
     const terminale = await riquadro("#terminale");
@@ -1030,7 +1032,7 @@ prove.disposizione = async (browser) => {
     ], nellaPagina);
     await scheda.locator("#disegno img").waitFor({state: "visible", timeout: limite});
     await scheda.waitForFunction(() => document.querySelector("#disegno img").naturalWidth > 0);
-    assert.equal(await colonne(), primaColonne, `${nome}: le colonne dopo il primo disegno`);
+    assert.equal(await colonne(), primaColonne, `${nome}: colonne e righe dopo il primo disegno`);
     await dentro("#disegno img");
     // il risultato è nelle righe visibili del terminale
     assert.ok(await scheda.evaluate(() => {
@@ -1058,7 +1060,7 @@ prove.disposizione = async (browser) => {
     await esegui([{premi: ["x"], attendi: menu}, {premi: ["e"], fine: 1}], nellaPagina);
     await dentro("#fine");
     await dentro("#ricomincia");
-    assert.equal(await colonne(), primaColonne, `${nome}: le colonne alla fine`);
+    assert.equal(await colonne(), primaColonne, `${nome}: colonne e righe alla fine`);
     assert.equal((await scorre()).scrollY, 0);
     await foto("fine");
     if (nome === "telefono") {
@@ -1067,11 +1069,10 @@ prove.disposizione = async (browser) => {
       await scheda.click("#ricomincia");
     }
     await nellaPagina.attendi(menu, 1);
-    assert.equal(await colonne(), primaColonne, `${nome}: le colonne dopo Ricomincia`);
+    assert.equal(await colonne(), primaColonne, `${nome}: colonne e righe dopo Ricomincia`);
     assert.equal((await scorre()).scrollY, 0, `${nome}: la pagina non è scorsa`);
     assert.deepEqual(nellaPagina.errori, []);
-    misure[nome] = {colonne: primaColonne, righe: await scheda.evaluate(() => window.forme.schermo.rows),
-      scritte: scritte.corpi};
+    misure[nome] = {terminale: primaColonne, scritte: scritte.corpi};
     await scheda.context().close();
   }
   console.log(`disposizione: ${JSON.stringify(misure)}`);
@@ -1103,7 +1104,7 @@ prove.guida = async (browser) => {
     assert.equal(await esegui([{premi: ["Control+C"], fine: 130}], nellaPagina), 130);
     assert.equal(await scheda.locator("#fine").textContent(),
       "Il programma è stato interrotto con Ctrl-C (stato di uscita 130). " +
-      "Premi un tasto, o Ricomincia, per usarlo di nuovo.");
+      "Premi un tasto o Ricomincia per usarlo di nuovo.");
     assert.deepEqual(nellaPagina.errori, []);
     await scheda.context().close();
   }
