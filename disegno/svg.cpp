@@ -169,7 +169,7 @@ Riquadro posto(Punto da, Punto a, std::string_view testo, const std::vector<Riqu
     if (lunghezza > 1e-9L) {
         normale = {-dy / lunghezza, dx / lunghezza};
     }
-    Riquadro riquadro{0, 0, 0.3L * corpoMisure * caratteri(testo), corpoMisure / 2};
+    Riquadro riquadro{0, 0, 0.3L * corpoMisure * caratteri(testo), corpoMisure / 2.0L};
     const long double distanza = distanzaMisure + std::abs(normale.x) * riquadro.mezzaLarghezza +
                                  std::abs(normale.y) * riquadro.mezzaAltezza;
     riquadro.x = (da.x + a.x) / 2 + normale.x * distanza;
@@ -181,8 +181,8 @@ Riquadro posto(Punto da, Punto a, std::string_view testo, const std::vector<Riqu
         if (!copre) {
             break;
         }
-        riquadro.x += normale.x * (corpoMisure / 2);
-        riquadro.y += normale.y * (corpoMisure / 2);
+        riquadro.x += normale.x * (corpoMisure / 2.0L);
+        riquadro.y += normale.y * (corpoMisure / 2.0L);
     }
     const auto dentro = [](long double centro, long double meta, long double misura) {
         const long double margine = 4 + meta;
