@@ -51,6 +51,24 @@ function ultimoCarattere(testo) {
   return codice > 0xffff ? String.fromCodePoint(codice) : testo.at(-1);
 }
 
+// La colonna del cursore dopo un byte (o un'unità UTF-16), contata come la conta
+// Linux: a capo e ritorno carrello la riportano a 0, la tabulazione alla
+// prossima multipla di 8, Backspace indietro di una; un carattere che si vede
+// avanti di una (conta il primo byte, o unità, di ogni carattere), i controlli
+// nessuna.
+function colonnaDopo(colonna, codice, primoDiUnCarattere) {
+  if (codice === 0x0a || codice === 0x0d) {
+    return 0;
+  }
+  if (codice === 0x09) {
+    return colonna + 8 - (colonna % 8);
+  }
+  if (codice === 0x08) {
+    return Math.max(colonna - 1, 0);
+  }
+  return codice >= 0x20 && codice !== 0x7f && primoDiUnCarattere ? colonna + 1 : colonna;
+}
+
 class Terminale {
   // scrivi(Uint8Array): manda byte allo schermo (xterm.js).
   // attende(modoTasto): il programma comincia ad attendere un tasto (vero) o una
@@ -272,17 +290,8 @@ class Terminale {
       this.byteInUscita.push(0x0d);
     }
     this.byteInUscita.push(byte);
-    // Linux conta una colonna per carattere: non i controlli, né i byte che
-    // continuano un carattere UTF-8
-    if (byte === 0x0a || byte === 0x0d) {
-      this.colonna = 0;
-    } else if (byte === 0x09) {
-      this.colonna += 8 - (this.colonna % 8);
-    } else if (byte === 0x08) {
-      this.colonna = Math.max(this.colonna - 1, 0);
-    } else if (byte >= 0x20 && byte !== 0x7f && (byte < 0x80 || byte >= 0xc0)) {
-      this.colonna++;
-    }
+    // i byte che continuano un carattere UTF-8 non contano
+    this.colonna = colonnaDopo(this.colonna, byte, byte < 0x80 || byte >= 0xc0);
   }
 
   // L'eco di ciò che si batte: come l'uscita, ma testo.
@@ -294,16 +303,9 @@ class Terminale {
     }
     this.ecoInUscita += testo.replaceAll("\n", "\r\n");
     for (let i = 0; i < testo.length; i++) {
+      // la seconda metà di un carattere fuori dal BMP non conta
       const codice = testo.charCodeAt(i);
-      if (codice === 0x0a || codice === 0x0d) {
-        this.colonna = 0;
-      } else if (codice === 0x09) {
-        this.colonna += 8 - (this.colonna % 8);
-      } else if (codice === 0x08) {
-        this.colonna = Math.max(this.colonna - 1, 0);
-      } else if (codice >= 0x20 && codice !== 0x7f && (codice < 0xdc00 || codice > 0xdfff)) {
-        this.colonna++;  // un carattere, anche fuori dal BMP (la seconda metà non conta)
-      }
+      this.colonna = colonnaDopo(this.colonna, codice, codice < 0xdc00 || codice > 0xdfff);
     }
   }
 
