@@ -3,7 +3,8 @@
 # script: la dimensione di tutta la cartella della pagina compressa con gzip (ogni
 # file come lo manda un server, gzip al livello predefinito), e il tempo dalla
 # navigazione al menu disegnato, rispetto alla stessa pagina con il solo
-# terminale vuoto (mediane di N aperture alternate, in Chromium headless).
+# terminale vuoto (mediane di N aperture alternate, in Chromium headless), e il
+# tempo di un incolla di 1 MB a una richiesta (mediana di N).
 # Stampa la tabella del README; esce con errore se la pagina supera 300 KB.
 # Uso: bench/pagina.sh [aperture]   (predefinite: 10)
 # La pagina è quella della build web (build-web, CMakePresets.json). Servono
@@ -35,6 +36,8 @@ valore() { awk -v chiave="$1" '$1 == chiave { print $2 }' <<<"$tempi"; }
 menu=$(valore menu_ms)
 vuota=$(valore vuota_ms)
 rapporto=$(awk -v a="$menu" -v b="$vuota" 'BEGIN { printf "%.2f", a / b }' | tr . ,)
+incollaCifre=$(valore incolla_cifre_ms)
+incollaRisultato=$(valore incolla_risultato_ms)
 
 modello=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
 chromium=$(valore chromium)
@@ -45,7 +48,9 @@ echo "|---|---|---|"
 echo "| la cartella della pagina (${#file[@]} file) compressa con gzip | $(kb "$compressa") KB (il programma, forme.js e forme-wasm.js, $(kb "$programma") KB; xterm.js $(kb "$terminale") KB) | ≤ 300 KB |"
 echo "| dalla navigazione al menu disegnato, mediana di $aperture aperture | $menu ms | |"
 echo "| la stessa pagina con il solo terminale vuoto, mediana di $aperture aperture | $vuota ms | |"
-echo "| rapporto fra le due | ${rapporto}× | |"
+echo "| rapporto fra le due | ${rapporto}× | ≤ 1,3× |"
+echo "| un incolla di 1 MB di cifre alla richiesta del lato, fino allo schermo aggiornato, mediana di $aperture | $incollaCifre ms | < 1 s |"
+echo "| un incolla di «5», Invio e 1 MB alla richiesta del lato, fino al risultato e alla pausa, mediana di $aperture | $incollaRisultato ms | < 1 s |"
 
 if [ "$compressa" -gt "$massimo" ]; then
     echo "ERRORE: la pagina compressa è di $compressa byte, più di $massimo" >&2

@@ -50,8 +50,10 @@ EM_ASYNC_JS(int, leggiDallaPagina, (int modoTasto, void* spazio, int dimensione,
     return letti.length;
 });
 
-// Il terminale entra nel modo tasto (vero) o torna al modo riga, con eco, e
-// scarta quanto è arrivato insieme al tasto.
+// Il terminale entra nel modo tasto (vero) o torna al modo riga, con eco; ogni
+// volta scarta ciò che il programma non ha letto, come tcflush su Linux: prima
+// del tasto ciò che era arrivato prima che lo si attendesse, dopo ciò che è
+// arrivato insieme a lui.
 EM_JS(void, modoTastoDellaPagina, (int attivo), { Module.terminale.modoTasto(attivo !== 0); });
 
 EM_JS(void, disegnoAllaPagina, (const char* testo, int lunghezza), {

@@ -12,7 +12,13 @@
 
 namespace {
 
-constexpr long double corpoMisure = 16;    // la dimensione dei caratteri delle misure
+// Le dimensioni dei caratteri: il nome, le misure, i risultati. Nella pagina web il
+// disegno, largo 640, si vede anche largo solo 320 px (un telefono): le misure
+// restano di almeno 12 px.
+constexpr int corpoNome = 30;
+constexpr int corpoMisure = 24;
+constexpr int corpoRisultati = 26;
+constexpr long double interlineaRisultati = 32;
 constexpr long double distanzaMisure = 8;  // fra un segmento e la sua scritta
 
 // Una coordinata con sei decimali, senza gli zeri finali: cifre fatte con gli interi,
@@ -163,7 +169,7 @@ Riquadro posto(Punto da, Punto a, std::string_view testo, const std::vector<Riqu
     if (lunghezza > 1e-9L) {
         normale = {-dy / lunghezza, dx / lunghezza};
     }
-    Riquadro riquadro{0, 0, 0.3L * corpoMisure * caratteri(testo), corpoMisure / 2};
+    Riquadro riquadro{0, 0, 0.3L * corpoMisure * caratteri(testo), corpoMisure / 2.0L};
     const long double distanza = distanzaMisure + std::abs(normale.x) * riquadro.mezzaLarghezza +
                                  std::abs(normale.y) * riquadro.mezzaAltezza;
     riquadro.x = (da.x + a.x) / 2 + normale.x * distanza;
@@ -175,8 +181,8 @@ Riquadro posto(Punto da, Punto a, std::string_view testo, const std::vector<Riqu
         if (!copre) {
             break;
         }
-        riquadro.x += normale.x * (corpoMisure / 2);
-        riquadro.y += normale.y * (corpoMisure / 2);
+        riquadro.x += normale.x * (corpoMisure / 2.0L);
+        riquadro.y += normale.y * (corpoMisure / 2.0L);
     }
     const auto dentro = [](long double centro, long double meta, long double misura) {
         const long double margine = 4 + meta;
@@ -288,8 +294,8 @@ std::string Svg::documento() const {
 
     // le scritte: il nome in alto, le misure accanto ai segmenti, i risultati in basso
     riga(R"(<g font-family="DejaVu Sans, Arial, sans-serif" fill="#000000" text-anchor="middle">)");
-    riga(R"(<text x=")" + coordinata(larghezza / 2.0L) +
-         R"(" y="44" font-size="24" font-weight="bold">)" + testoXml(nome_) + "</text>");
+    riga(R"(<text x=")" + coordinata(larghezza / 2.0L) + R"(" y="48" font-size=")" +
+         std::to_string(corpoNome) + R"(" font-weight="bold">)" + testoXml(nome_) + "</text>");
     std::vector<Riquadro> messi;
     for (const Misura& misura : misure_) {
         const Riquadro riquadro =
@@ -297,13 +303,15 @@ std::string Svg::documento() const {
         messi.push_back(riquadro);
         // la linea di base poco sotto il centro: il testo sta al centro del riquadro
         riga("<text" + attributiPunto("x", "y", {riquadro.x, riquadro.y + 0.35L * corpoMisure}) +
-             R"( font-size="16">)" + testoXml(misura.testo) + "</text>");
+             R"( font-size=")" + std::to_string(corpoMisure) + R"(">)" + testoXml(misura.testo) +
+             "</text>");
     }
-    long double y = altezza - 24.0L * static_cast<long double>(risultati_.size()) - 16;
+    long double y =
+        altezza - interlineaRisultati * static_cast<long double>(risultati_.size()) - 14;
     for (const std::string& risultato : risultati_) {
-        y += 24;
-        riga("<text" + attributiPunto("x", "y", {larghezza / 2.0L, y}) + R"( font-size="18">)" +
-             testoXml(risultato) + "</text>");
+        y += interlineaRisultati;
+        riga("<text" + attributiPunto("x", "y", {larghezza / 2.0L, y}) + R"( font-size=")" +
+             std::to_string(corpoRisultati) + R"(">)" + testoXml(risultato) + "</text>");
     }
     riga("</g>");
     riga("</svg>");

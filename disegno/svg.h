@@ -22,10 +22,10 @@ public:
     // L'immagine e l'area in cui la forma sta, con i margini per le scritte.
     static constexpr int larghezza = 640;
     static constexpr int altezza = 480;
-    static constexpr int areaSinistra = 130;
-    static constexpr int areaDestra = 510;
-    static constexpr int areaAlto = 80;
-    static constexpr int areaBasso = 370;
+    static constexpr int areaSinistra = 170;
+    static constexpr int areaDestra = 470;
+    static constexpr int areaAlto = 90;
+    static constexpr int areaBasso = 350;
 
     Svg() = default;
 

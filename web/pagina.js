@@ -1,41 +1,111 @@
 // La pagina: lo schermo (schermo.js), il programma forme (forme.js, creaForme, con
-// il WebAssembly di forme-wasm.js) e il suo ciclo di vita. A ogni esecuzione un'istanza nuova del programma e un
-// Terminale nuovo (terminale.js), così nulla passa da un'esecuzione all'altra;
-// alla fine la pagina dice lo stato di uscita, e un tasto o il pulsante
-// Ricomincia avviano un'altra esecuzione.
+// il WebAssembly compilato da programma.js) e il suo ciclo di vita. A ogni
+// esecuzione un'istanza nuova del programma e un Terminale nuovo (terminale.js),
+// così nulla passa da un'esecuzione all'altra. Sotto il terminale una riga dice
+// che cosa il programma attende; alla fine dice come è finito, e un tasto o il
+// pulsante Ricomincia avviano un'altra esecuzione.
 
 "use strict";
 
 const elementi = {
-  disegno: document.getElementById("disegno"),
   immagine: document.querySelector("#disegno img"),
+  senzaDisegno: document.getElementById("senza-disegno"),
+  guida: document.getElementById("guida"),
   fine: document.getElementById("fine"),
   ricomincia: document.getElementById("ricomincia"),
   versione: document.getElementById("versione"),
 };
 
-// Il WebAssembly del programma: i byte scritti in esadecimale in forme-wasm.js.
-function daEsadecimale(testo) {
-  const cifra = (codice) => (codice <= 0x39 ? codice - 0x30 : codice - 0x57);  // 0-9, a-f
-  const byte = new Uint8Array(testo.length / 2);
-  for (let i = 0; i < byte.length; i++) {
-    byte[i] = (cifra(testo.charCodeAt(2 * i)) << 4) | cifra(testo.charCodeAt(2 * i + 1));
-  }
-  return byte;
-}
-const programma = daEsadecimale(formeWasm);
-
 let terminale = null;  // il Terminale dell'esecuzione in corso; null alla fine
 let ultimoTerminale = null;
 let indirizzoDisegno = null;
+// Il programma ha appena mostrato un risultato: il tasto che attende ora è la pausa.
+let dopoUnRisultato = false;
 
-schermo.onData((dati) => {
+// Che cosa attende il programma, per la riga della guida: lo dice il tipo di
+// lettura che ha cominciato (un tasto o una riga), e un tasto letto dopo un
+// risultato è quello della pausa. Su uno schermo a tocco la tastiera si apre
+// toccando il terminale.
+const guide = {
+  avvio: "Il programma si avvia…",
+  menu: "Il programma attende un tasto: da <kbd>1</kbd> a <kbd>5</kbd> per una forma, " +
+    "<kbd>e</kbd> per uscire.",
+  numero: "Il programma attende un numero: scrivilo (i decimali con il punto, 2.5) e premi " +
+    "<kbd>Invio</kbd>.",
+  pausa: "Il programma attende un tasto qualsiasi per tornare al menu.",
+};
+const perIlTocco = matchMedia("(pointer: coarse)").matches ?
+  " Tocca il terminale per la tastiera." : "";
+
+function guida(stato) {
+  elementi.guida.innerHTML = guide[stato] + perIlTocco;
+}
+
+function attende(modoTasto) {
+  if (!modoTasto) {
+    guida("numero");
+  } else {
+    guida(dopoUnRisultato ? "pausa" : "menu");
+    dopoUnRisultato = false;
+  }
+}
+
+// La fine, in parole: lo stato di uscita resta, ma 1 è l'uscita di sempre.
+function mostraFine(stato) {
+  const ricominciare = "Premi un tasto o Ricomincia per usarlo di nuovo.";
+  let testo = "";
+  if (stato === 1) {
+    testo = `Il programma è finito (stato di uscita 1, come ogni volta). ${ricominciare}`;
+  } else if (stato === 130) {
+    testo = `Il programma è stato interrotto con Ctrl-C (stato di uscita 130). ${ricominciare}`;
+  } else if (stato !== null) {
+    testo = `Il programma è terminato con stato di uscita ${stato}. ${ricominciare}`;
+  }
+  elementi.fine.textContent = testo;
+  elementi.guida.hidden = stato !== null;
+  elementi.ricomincia.hidden = stato === null;
+}
+
+// I tasti e il testo per il programma; finito il programma, un tasto ricomincia.
+function daiAlProgramma(dati) {
   if (terminale === null) {
-    avvia();  // finito il programma, un tasto qualsiasi ricomincia
+    avvia();
   } else {
     terminale.ricevi(dati);
   }
+}
+
+// Il testo che arriva senza un tasto che xterm.js traduce (la dettatura, la
+// tavolozza delle emoji o dei caratteri) è un evento input che xterm.js, con il
+// lettore di schermo attivo, ignora: arriva al programma come i tasti. Il testo
+// di un tasto premuto invece arriva da xterm.js, durante il tasto; con il codice
+// 229 (una tastiera virtuale, un metodo d'immissione) anche dopo.
+let tastoPremuto = null;  // dal keydown al keyup: {daXterm}
+window.addEventListener("keydown", (evento) => {
+  tastoPremuto = {daXterm: evento.keyCode === 229};
+}, true);
+window.addEventListener("keyup", () => {
+  tastoPremuto = null;
+}, true);
+schermo.onData((dati) => {
+  if (tastoPremuto !== null) {
+    tastoPremuto.daXterm = true;
+  }
+  daiAlProgramma(dati);
 });
+schermo.textarea.addEventListener("input", (evento) => {
+  if (evento.inputType === "insertText" && evento.data && !evento.isComposing &&
+      !tastoPremuto?.daXterm) {
+    daiAlProgramma(evento.data);
+  }
+});
+
+// Tab è un tasto del programma, come su un terminale, e resta nel terminale;
+// Maiusc+Tab esce dal terminale, verso ciò che lo precede, senza arrivare al
+// programma. Finito il programma, anche Tab sposta il fuoco (a Ricomincia).
+schermo.attachCustomKeyEventHandler((evento) =>
+  !(evento.key === "Tab" && (evento.shiftKey || terminale === null)));
+
 elementi.ricomincia.addEventListener("click", () => {
   avvia();
   schermo.focus();
@@ -43,19 +113,22 @@ elementi.ricomincia.addEventListener("click", () => {
 
 // Il disegno dell'ultimo risultato, come immagine: un SVG in un <img> non esegue
 // script né carica altro. Per chi usa un lettore di schermo, il testo alternativo
-// è la descrizione che il disegno porta con sé (<desc>).
+// è la descrizione che il disegno porta con sé (<desc>). Il suo posto accanto al
+// terminale c'è sempre, anche prima del primo disegno.
 function mostraDisegno(svg) {
   const descrizione = new DOMParser().parseFromString(svg, "image/svg+xml").querySelector("desc");
   const vecchio = indirizzoDisegno;
   indirizzoDisegno = URL.createObjectURL(new Blob([svg], {type: "image/svg+xml"}));
   elementi.immagine.alt = descrizione?.textContent ?? "";
   elementi.immagine.src = indirizzoDisegno;
-  elementi.disegno.hidden = false;
+  elementi.immagine.hidden = false;
+  elementi.senzaDisegno.hidden = true;
   liberaDisegno(vecchio);
 }
 
 function nascondiDisegno() {
-  elementi.disegno.hidden = true;
+  elementi.immagine.hidden = true;
+  elementi.senzaDisegno.hidden = false;
   elementi.immagine.removeAttribute("src");
   elementi.immagine.alt = "";
   liberaDisegno(indirizzoDisegno);
@@ -81,11 +154,14 @@ function argomenti(modulo) {
 }
 
 async function avvia() {
-  elementi.fine.textContent = "";
-  elementi.ricomincia.hidden = true;
+  if (ultimoTerminale !== null) {
+    schermoNuovo();
+  }
+  mostraFine(null);
   nascondiDisegno();
-  schermo.reset();
-  const questo = new Terminale((byte) => schermo.write(byte), () => schermo.buffer.active.cursorX);
+  guida("avvio");
+  dopoUnRisultato = false;
+  const questo = new Terminale((byte) => schermo.write(byte), attende);
   terminale = questo;
   ultimoTerminale = questo;
 
@@ -96,9 +172,18 @@ async function avvia() {
   });
   const uscita = (byte) => questo.uscita(byte & 0xff);
   const modulo = await creaForme({
-    wasmBinary: programma,
+    // un'istanza nuova del WebAssembly compilato una volta
+    instantiateWasm: (importazioni, riceviIstanza) => {
+      programmaCompilato
+        .then((compilato) => WebAssembly.instantiate(compilato, importazioni)
+          .then((istanza) => riceviIstanza(istanza, compilato)));
+      return {};
+    },
     terminale: questo,
-    disegno: mostraDisegno,
+    disegno: (svg) => {
+      dopoUnRisultato = true;
+      mostraDisegno(svg);
+    },
     stdout: uscita,
     stderr: uscita,
     quit: (stato, eccezione) => {
@@ -118,18 +203,14 @@ async function avvia() {
   const stato = await fine;
   questo.svuota();
   terminale = null;
-  elementi.fine.textContent =
-    `Il programma è terminato con stato di uscita ${stato}: premi un tasto per ricominciare.`;
-  elementi.ricomincia.hidden = false;
-  // su un telefono la riga sta sotto il disegno: la si porta sullo schermo
-  elementi.fine.scrollIntoView({block: "nearest"});
+  mostraFine(stato);
 }
 
 // Per le prove: lo schermo e tutto ciò che l'ultima esecuzione vi ha scritto.
 window.forme = {
   schermo,
   registro: () => ultimoTerminale.registro,
-  disegno: mostraDisegno,  // ciò che il programma chiama per un disegno
+  disegno: mostraDisegno,  // il disegno di un risultato
 };
 
 avvia();

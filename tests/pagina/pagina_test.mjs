@@ -48,6 +48,7 @@ const byteDeiTasti = {
   "Control+D": "\x04",
   "Control+U": "\x15",
   "Control+W": "\x17",
+  Tab: "\t",
 };
 
 // Una sessione: passi di tasti premuti uno per volta ({premi: [...]}: nomi di
@@ -56,9 +57,21 @@ const byteDeiTasti = {
 // più, il testo atteso.
 const titolo = "Calcolo dell'area e del perimetro di alcune forme geometriche";
 const menu = "e - Esci";
-// Un telefono: 360 × 640, tocco, schermo denso.
+// Che cosa dice la pagina sotto il terminale: la guida, secondo ciò che il
+// programma attende, e la fine.
+const guide = {
+  menu: "Il programma attende un tasto: da 1 a 5 per una forma, e per uscire.",
+  numero: "Il programma attende un numero: scrivilo (i decimali con il punto, 2.5) e premi Invio.",
+  pausa: "Il programma attende un tasto qualsiasi per tornare al menu.",
+};
+const perIlTocco = " Tocca il terminale per la tastiera.";
+const fineNormale = "Il programma è finito (stato di uscita 1, come ogni volta). " +
+  "Premi un tasto o Ricomincia per usarlo di nuovo.";
+// Un telefono: 360 × 640, tocco, schermo denso; un tablet e un desktop.
 const telefono = {viewport: {width: 360, height: 640}, isMobile: true, hasTouch: true,
   deviceScaleFactor: 2};
+const tablet = {viewport: {width: 768, height: 1024}, hasTouch: true};
+const desktop = {viewport: {width: 1366, height: 768}};
 
 const sessioni = {
   // Ogni schermata, valori rifiutati, due numeri su una riga, tasti sconosciuti.
@@ -159,7 +172,62 @@ const sessioni = {
     {premi: ["12"], attendi: "12"},
     {premi: ["Control+C"], fine: 130},
   ],
+  // La pausa mostra il risultato: ciò che è arrivato prima che cominci, e che
+  // nessun numero ha preso, è scartato; conta il tasto premuto dopo. (Un incolla
+  // più lungo Linux lo riceve a pezzi di 2048 byte, e ciò che arriva dopo l'inizio
+  // della pausa vi conta come un tasto: la prova incollaGrande lo fa nella pagina.)
+  pausaDopoUnIncolla: [
+    {premi: ["1"], attendi: "Inserisci il lato : "},
+    {incolla: "5\n\n", attendi: "perimetro = 20"},
+    {premi: ["x"], attendi: menu},
+    {premi: ["1"], attendi: "Inserisci il lato : "},
+    {incolla: "5\nx", attendi: "perimetro = 20"},
+    {premi: ["y"], attendi: menu},
+    {premi: ["2"], attendi: "Inserisci la base : "},
+    {incolla: "3\n4\n" + "x".repeat(2000), attendi: "perimetro = 14"},
+    {premi: ["z"], attendi: menu},
+    {premi: ["e"], fine: 1},
+  ],
+  // I tasti battuti mentre il programma si avvia non sono la scelta del menu
+  // (qui 2, poi 5 come base del rettangolo): l'eco c'è, poi il menu li scarta.
+  tastiDuranteLAvvio: [
+    {primaDellAvvio: "25\r"},
+    {premi: ["1"], attendi: "Inserisci il lato : "},
+    {premi: ["3", "Enter"], attendi: "perimetro = 12"},
+    {premi: ["x"], attendi: menu},
+    {premi: ["e"], fine: 1},
+  ],
+  // Una riga si ferma a 4095 caratteri: ciò che segue si vede ma non arriva al
+  // programma (il numero di 4095 cifre è fuori dall'intervallo di calcolo).
+  // Backspace, in una riga piena, cancella il carattere che ha preso l'ultimo posto.
+  rigaLunga: [
+    {premi: ["1"], attendi: "Inserisci il lato : "},
+    {incolla: "1".repeat(10000) + "\n", attendi: "fuori dall'intervallo"},
+    {incolla: "9".repeat(5000), attendi: "9999"},
+    {premi: ["Backspace", "Enter"], attendi: "fuori dall'intervallo"},
+    {premi: ["2", "Enter"], attendi: "perimetro = 8"},
+    {premi: ["x"], attendi: menu},
+    {premi: ["e"], fine: 1},
+  ],
+  // Su un telefono (36 colonne) il numero va a capo dopo 8 cifre: Backspace lo
+  // cancella tutto, e la tabulazione ha la larghezza che le dà Linux, che conta
+  // le colonne senza sapere dove lo schermo va a capo.
+  cancellaOltreLaRiga: [
+    {premi: ["1"], attendi: "Inserisci il lato : "},
+    {premi: ["3.14159265"], attendi: "65"},
+    {premi: Array(10).fill("Backspace"), attendi: "\b \b"},
+    {premi: ["2", "Enter"], attendi: "perimetro = 8"},
+    {premi: ["x"], attendi: menu},
+    {premi: ["1"], attendi: "Inserisci il lato : "},
+    {premi: ["3.14159265", "Tab"], attendi: "\t"},
+    {premi: ["Backspace", "Backspace", "Enter"], attendi: "perimetro = 12.56"},
+    {premi: ["x"], attendi: menu},
+    {premi: ["e"], fine: 1},
+  ],
 };
+
+// Le sessioni che la pagina esegue su un telefono (le altre sul desktop).
+const sessioniSulTelefono = new Set(["cancellaOltreLaRiga"]);
 
 
 // Il testo come lo mostra un terminale: le tabulazioni fino alla colonna
@@ -188,11 +256,31 @@ function occorrenze(testo, cercato) {
 
 // forme di Linux su uno pseudo-terminale (script), con i tasti delle sessioni.
 class SuLinux {
-  constructor() {
+  // Il programma, avviato: con tastiPrima, battuti prima che cominci (il
+  // terminale ne fa l'eco e li tiene).
+  static async avvia(tastiPrima) {
+    const linux = new SuLinux(tastiPrima !== undefined);
+    if (tastiPrima !== undefined) {
+      linux.processo.stdin.write(tastiPrima);
+      await linux.attendi(tastiPrima.replaceAll("\r", "\r\n"), 1);
+      await fs.promises.writeFile(linux.porta, "");  // forme comincia
+    }
+    await linux.attendi(menu, 1);
+    return linux;
+  }
+
+  constructor(conPorta) {
     this.ricevuto = Buffer.alloc(0);
     // Il terminale in UTF-8, come lo aprono i terminali grafici: Backspace
-    // cancella un carattere intero, non un byte.
-    const comando = `stty iutf8 && exec '${nativo}'`;
+    // cancella un carattere intero, non un byte. Con la porta, forme comincia
+    // quando la prova scrive nella fifo.
+    let comando = `stty iutf8 && exec '${nativo}'`;
+    if (conPorta) {
+      this.cartella = fs.mkdtempSync(path.join(os.tmpdir(), "forme-porta-"));
+      this.porta = path.join(this.cartella, "porta");
+      assert.equal(spawnSync("mkfifo", [this.porta]).status, 0, "mkfifo");
+      comando = `stty iutf8 && : < '${this.porta}' && exec '${nativo}'`;
+    }
     this.processo = spawn("script", ["-q", "-e", "-c", comando, "/dev/null"], {
       env: {...process.env, TERM: "xterm-256color", SHELL: "/bin/sh"},
       stdio: ["pipe", "pipe", "inherit"],
@@ -206,6 +294,10 @@ class SuLinux {
 
   testo() {
     return this.ricevuto.toString("utf8");
+  }
+
+  async occorrenze(cercato) {
+    return occorrenze(this.testo(), cercato);
   }
 
   // Attende che il testo compaia almeno volte volte.
@@ -239,6 +331,9 @@ class SuLinux {
       new Promise((risolvi) => setTimeout(() => risolvi("non finito"), limite).unref()),
     ]);
     this.processo.stdin.end();
+    if (this.cartella !== undefined) {
+      fs.rmSync(this.cartella, {recursive: true, force: true});
+    }
     return stato;
   }
 }
@@ -270,8 +365,14 @@ class NellaPagina {
     this.errori = errori;
   }
 
+  // La fine di ciò che la pagina ha scritto nel terminale, per i messaggi.
   async testo() {
-    return (await this.byte()).toString("utf8");
+    return this.scheda.evaluate(() => testoScritto().slice(-1000));
+  }
+
+  // Quante volte il testo compare in ciò che la pagina ha scritto nel terminale.
+  async occorrenze(cercato) {
+    return this.scheda.evaluate((testo) => testoScritto().split(testo).length - 1, cercato);
   }
 
   // Tutto ciò che la pagina ha scritto nel terminale (uscita del programma ed eco).
@@ -283,11 +384,7 @@ class NellaPagina {
 
   async attendi(cercato, volte) {
     await this.scheda.waitForFunction(
-      ([testo, quante]) => {
-        const decodifica = new TextDecoder();
-        const tutto = window.forme.registro().map((parte) => decodifica.decode(parte)).join("");
-        return tutto.split(testo).length - 1 >= quante;
-      },
+      ([testo, quante]) => testoScritto().split(testo).length - 1 >= quante,
       [cercato, volte],
       {timeout: limite, polling: 20});
   }
@@ -323,6 +420,40 @@ class NellaPagina {
     }, testo);
   }
 
+  // Il programma finisce e ricomincia, con un tasto; i tasti seguenti arrivano
+  // mentre si avvia: battuti tutti insieme (xterm.js, come dalla tastiera), prima
+  // che la pagina possa fare altro.
+  async riavviaCon(tasti) {
+    assert.equal(await esegui([{premi: ["e"], fine: 1}], this), 1);
+    await this.scheda.evaluate((testo) => {
+      window.forme.schermo.input("r");
+      window.forme.schermo.input(testo);
+    }, tasti);
+    await this.attendi(menu, 1);
+  }
+
+  // La riga della guida sotto il terminale.
+  async guida() {
+    return this.scheda.locator("#guida").textContent();
+  }
+
+  // Attende che la guida dica il testo dato: il programma attende ciò che dice.
+  async attendiGuida(testo) {
+    await this.scheda.waitForFunction((atteso) =>
+      document.getElementById("guida").textContent === atteso, testo,
+      {timeout: limite, polling: 20});
+  }
+
+  // Dove è il fuoco: "terminale" (il campo dei tasti di xterm.js), o il testo
+  // dell'elemento che lo ha.
+  async fuoco() {
+    return this.scheda.evaluate(() => {
+      const elemento = document.activeElement;
+      return elemento.classList.contains("xterm-helper-textarea") ? "terminale" :
+        elemento.textContent.trim();
+    });
+  }
+
   // Lo stato di uscita detto dalla pagina.
   async stato() {
     const fine = this.scheda.locator("#fine");
@@ -342,8 +473,20 @@ class NellaPagina {
   }
 }
 
-// In ogni pagina: il testo di un terminale xterm.js.
+// In ogni pagina: il testo di un terminale xterm.js; il testo che la pagina ha
+// scritto nell'ultima esecuzione, decodificando solo le parti nuove.
 const testoDelTerminale = `
+window.testoScritto = () => {
+  const registro = window.forme.registro();
+  if (window.letto?.registro !== registro) {
+    window.letto = {registro, parti: 0, testo: "", decodifica: new TextDecoder()};
+  }
+  const letto = window.letto;
+  for (; letto.parti < registro.length; letto.parti++) {
+    letto.testo += letto.decodifica.decode(registro[letto.parti], {stream: true});
+  }
+  return letto.testo;
+};
 window.testoDelTerminale = (schermo) => {
   const buffer = schermo.buffer.active;
   let testo = "";
@@ -374,7 +517,7 @@ async function conChromium(prova) {
 // se l'ultimo passo finisce il programma.
 async function esegui(sessione, esecutore) {
   for (const passo of sessione) {
-    const prima = occorrenze(await esecutore.testo(), passo.attendi ?? "");
+    const prima = await esecutore.occorrenze(passo.attendi ?? "");
     if (passo.incolla !== undefined) {
       await esecutore.incolla(passo.incolla);
     } else {
@@ -402,17 +545,23 @@ const prove = {
       if (solo && nome !== solo) {
         continue;
       }
-      const linux = new SuLinux();
-      await linux.attendi(menu, 1);
-      const statoLinux = await esegui(sessione, linux);
-      const nellaPagina = await NellaPagina.apri(browser);
-      const statoPagina = await esegui(sessione, nellaPagina);
+      const tastiPrima = sessione[0].primaDellAvvio;
+      const passi = tastiPrima === undefined ? sessione : sessione.slice(1);
+      const linux = await SuLinux.avvia(tastiPrima);
+      const statoLinux = await esegui(passi, linux);
+      const nellaPagina =
+        await NellaPagina.apri(browser, sessioniSulTelefono.has(nome) ? telefono : {});
+      if (tastiPrima !== undefined) {
+        await nellaPagina.riavviaCon(tastiPrima);
+      }
+      const statoPagina = await esegui(passi, nellaPagina);
       const byte = await nellaPagina.byte();
       assert.equal(byte.toString("latin1"), linux.ricevuto.toString("latin1"), `${nome}: byte`);
       assert.equal(statoPagina, statoLinux, `${nome}: stato di uscita`);
       const atteso = await nellaPagina.scheda.evaluate(async (daLinux) => {
         const schermo = window.forme.schermo;
         const riferimento = new Terminal({cols: schermo.cols, rows: schermo.rows, scrollback: 1000});
+        riferimento.write(modiDelloSchermo);
         await new Promise((risolvi) => riferimento.write(new Uint8Array(daLinux), risolvi));
         return testoDelTerminale(riferimento);
       }, Array.from(linux.ricevuto));
@@ -464,8 +613,7 @@ const prove = {
 
     // Ctrl-D a una richiesta chiude l'input; l'esecuzione nuova legge di nuovo.
     assert.equal(await esegui(sessioni.ctrlDAllaRichiesta, nellaPagina), 1);
-    assert.equal(await scheda.locator("#fine").textContent(),
-      "Il programma è terminato con stato di uscita 1: premi un tasto per ricominciare.");
+    assert.equal(await scheda.locator("#fine").textContent(), fineNormale);
     assert.equal(await scheda.locator("#ricomincia").isVisible(), true);
     await nellaPagina.premi(["x"]);
     await nellaPagina.attendi(menu, 1);
@@ -559,9 +707,9 @@ const prove = {
     await scheda.screenshot({path: path.join(cartellaUscita, "desktop-cerchio.png")});
   },
 
-  // Il riquadro del disegno: vuoto e nascosto finché non c'è un disegno; un SVG
-  // vi si mostra come immagine, senza eseguirne gli script; sul telefono sta sotto
-  // il terminale; un'esecuzione nuova lo nasconde.
+  // Il riquadro del disegno: c'è dall'inizio, senza immagine finché non c'è un
+  // disegno; un SVG vi si mostra come immagine, senza eseguirne gli script; sul
+  // telefono sta sotto il terminale; un'esecuzione nuova toglie l'immagine.
   async disegno(browser) {
     const svg = '<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" ' +
       'onload="window.top.eseguito = true"><rect x="10" y="10" width="80" height="80" ' +
@@ -571,10 +719,14 @@ const prove = {
       const nellaPagina = await NellaPagina.apri(browser, {viewport});
       const {scheda} = nellaPagina;
       const riquadro = scheda.locator("#disegno");
-      assert.equal(await riquadro.isVisible(), false, "nascosto all'inizio");
+      const immagine = scheda.locator("#disegno img");
+      assert.equal(await riquadro.isVisible(), true, "il posto del disegno c'è dall'inizio");
+      assert.equal(await immagine.isVisible(), false, "senza immagine all'inizio");
+      assert.equal(await scheda.locator("#senza-disegno").isVisible(), true);
       await scheda.evaluate((testo) => window.forme.disegno(testo), svg);
       await scheda.waitForFunction(() => document.querySelector("#disegno img").naturalWidth > 0);
-      assert.equal(await riquadro.isVisible(), true);
+      assert.equal(await immagine.isVisible(), true);
+      assert.equal(await scheda.locator("#senza-disegno").isVisible(), false);
       assert.equal(await scheda.evaluate(() => window.eseguito), undefined, "nessuno script");
       const terminale = await scheda.locator("#terminale").boundingBox();
       const disegno = await riquadro.boundingBox();
@@ -588,7 +740,8 @@ const prove = {
       await esegui([{premi: ["e"], fine: 1}], nellaPagina);
       await nellaPagina.premi(["x"]);
       await nellaPagina.attendi(menu, 1);
-      assert.equal(await riquadro.isVisible(), false, "un'esecuzione nuova lo nasconde");
+      assert.equal(await immagine.isVisible(), false, "un'esecuzione nuova lo toglie");
+      assert.equal(await scheda.locator("#senza-disegno").isVisible(), true);
       await scheda.context().close();
     }
   },
@@ -622,7 +775,7 @@ prove.disegnoDelRisultato = async (browser) => {
     // L'SVG che il riquadro mostra ora (il contenuto della sua immagine), o null.
     const mostrato = () => scheda.evaluate(async () => {
       const immagine = document.querySelector("#disegno img");
-      if (document.querySelector("#disegno").hidden || !immagine.src) {
+      if (immagine.hidden || !immagine.src) {
         return null;
       }
       await immagine.decode();
@@ -634,7 +787,7 @@ prove.disegnoDelRisultato = async (browser) => {
     await esegui([{premi: ["3"], attendi: "lato a : "}], nellaPagina);
     await nellaPagina.premi(["3 4 5", "Enter"]);
     await nellaPagina.attendi("perimetro = 12", 1);
-    await riquadro.waitFor({state: "visible", timeout: limite});
+    await scheda.locator("#disegno img").waitFor({state: "visible", timeout: limite});
     let visto = await mostrato();
     assert.equal(visto.svg, triangolo, `${nome}: il disegno di forme --svg triangolo 3 4 5`);
     for (const testo of ["Triangolo", "lato a = 3", "lato c = 5", "area = 6", "perimetro = 12"]) {
@@ -679,6 +832,321 @@ prove.disegnoDelRisultato = async (browser) => {
     assert.equal(visto.svg, cerchio, `${nome}: il cerchio sostituisce il triangolo`);
     assert.deepEqual(nellaPagina.errori, [], `${nome}: errori nella pagina`);
     await scheda.context().close();
+  }
+};
+
+// Un testo incollato di qualunque dimensione, al menu, a una richiesta e alla
+// pausa: nessun errore, al programma ciò che arriverebbe su Linux, e la pausa
+// attende un tasto dopo il risultato.
+prove.incollaGrande = async (browser) => {
+  const nellaPagina = await NellaPagina.apri(browser);
+  const megabyte = 1 << 20;
+  const menuMostrati = () => nellaPagina.occorrenze(menu);
+  // Dopo l'incolla, il risultato e la pausa, che attende un tasto.
+  const pausaConIlRisultato = async (daIncollare, risultato) => {
+    const menuPrima = await menuMostrati();
+    await nellaPagina.incolla(daIncollare);
+    await nellaPagina.attendi(risultato, 1);
+    await nellaPagina.attendiGuida(guide.pausa);
+    assert.equal(await menuMostrati(), menuPrima, `la pausa dopo ${risultato} attende`);
+    await nellaPagina.premi(["x"]);
+    await nellaPagina.attendi(menu, menuPrima + 1);
+    await nellaPagina.attendiGuida(guide.menu);
+  };
+
+  // Al menu conta il primo carattere; il resto non arriva alla richiesta.
+  await nellaPagina.incolla("1" + "9".repeat(megabyte));
+  await nellaPagina.attendiGuida(guide.numero);
+  assert.ok((await nellaPagina.schermo()).endsWith("Inserisci il lato :"), "la riga è vuota");
+  // A una richiesta: un numero e Invio, poi 200.000 caratteri, e poi 1 MB.
+  await pausaConIlRisultato("5\n" + "x".repeat(200_000), "perimetro = 20");
+  assert.equal(await esegui([{premi: ["1"], attendi: "Inserisci il lato : "}], nellaPagina), null);
+  await pausaConIlRisultato("6\n" + "x".repeat(megabyte), "perimetro = 24");
+  // Due numeri e una riga che ne sarebbe un terzo, troppo lunga.
+  assert.equal(await esegui([{premi: ["2"], attendi: "Inserisci la base : "}], nellaPagina), null);
+  await pausaConIlRisultato("3\n4\n" + "x".repeat(9996), "perimetro = 14");
+  // Alla pausa: il primo carattere è il tasto, il resto non arriva al menu.
+  assert.equal(await esegui([
+    {premi: ["5"], attendi: "raggio : "},
+    {premi: ["1", "Enter"], attendi: "circonferenza = 6.28"},
+  ], nellaPagina), null);
+  const menuPrima = await menuMostrati();
+  await nellaPagina.incolla("x".repeat(megabyte) + "3");
+  await nellaPagina.attendi(menu, menuPrima + 1);
+  await nellaPagina.attendiGuida(guide.menu);
+  // La pagina risponde come prima.
+  assert.equal(await esegui([
+    {premi: ["4"], attendi: "Inserisci il lato : "},
+    {premi: ["5", "Enter", "4", "Enter"], attendi: "perimetro = 20"},
+    {premi: ["x"], attendi: menu},
+    {premi: ["e"], fine: 1},
+  ], nellaPagina), 1);
+  assert.deepEqual(nellaPagina.errori, []);
+};
+
+// Il testo che arriva senza un tasto (la dettatura, la tavolozza delle emoji o
+// dei caratteri: Input.insertText di Chromium, o un evento input nudo) arriva al
+// programma come i tasti, con il lettore di schermo attivo; i tasti una volta sola.
+prove.testoSenzaTasto = async (browser) => {
+  const nellaPagina = await NellaPagina.apri(browser);
+  const {scheda} = nellaPagina;
+  assert.equal(await scheda.evaluate(() => window.forme.schermo.options.screenReaderMode), true);
+  const protocollo = await scheda.context().newCDPSession(scheda);
+  const inserisci = (testo) => protocollo.send("Input.insertText", {text: testo});
+  const inputNudo = (testo) => scheda.evaluate((dati) => document.activeElement.dispatchEvent(
+    new InputEvent("input", {inputType: "insertText", data: dati, bubbles: true})), testo);
+
+  await inserisci("1");
+  await nellaPagina.attendi("Inserisci il lato : ", 1);
+  await inserisci("37");
+  await nellaPagina.attendi("37", 1);
+  await inputNudo("5");
+  await nellaPagina.attendi("375", 1);
+  await nellaPagina.premi(["1"]);  // un tasto: arriva una volta
+  await nellaPagina.attendi("3751", 1);
+  await nellaPagina.premi(["Enter"]);
+  await nellaPagina.attendi("perimetro = 15004", 1);
+  assert.ok((await nellaPagina.schermo()).includes("Inserisci il lato : 3751\n"));
+  await inserisci("x");  // la pausa
+  await nellaPagina.attendi(menu, 2);
+  await inserisci("\u{1F642}");  // un'emoji al menu: un tasto sconosciuto
+  await nellaPagina.attendi(menu, 3);
+  await inputNudo("2");
+  await nellaPagina.attendi("Inserisci la base : ", 1);
+  await inserisci("é");  // alla richiesta, con l'eco, e Backspace lo cancella intero
+  await nellaPagina.attendi("é", 1);
+  assert.equal(await esegui([
+    {premi: ["Backspace", "3", "Enter", "4", "Enter"], attendi: "perimetro = 14"},
+  ], nellaPagina), null);
+  await inserisci("x");
+  await nellaPagina.attendi(menu, 4);
+  await inserisci("e");
+  assert.equal(await nellaPagina.stato(), 1);
+  assert.deepEqual(nellaPagina.errori, []);
+};
+
+// La tastiera: Tab è un tasto del programma; Maiusc+Tab esce dal terminale senza
+// arrivare al programma, Tab ci torna; finito il programma, Tab va a Ricomincia;
+// ogni controllo della pagina si raggiunge con Tab, e si vede.
+prove.tastiera = async (browser) => {
+  const nellaPagina = await NellaPagina.apri(browser, desktop);
+  const {scheda} = nellaPagina;
+  assert.equal(await nellaPagina.fuoco(), "terminale");
+  await esegui([
+    {premi: ["1"], attendi: "Inserisci il lato : "},
+    {premi: ["5"], attendi: "5"},
+  ], nellaPagina);
+  const byte = (await nellaPagina.byte()).length;
+  await scheda.keyboard.press("Shift+Tab");
+  assert.equal(await nellaPagina.fuoco(), "Come si usa", "Maiusc+Tab esce dal terminale");
+  await scheda.keyboard.press("Tab");
+  assert.equal(await nellaPagina.fuoco(), "terminale", "Tab torna al terminale");
+  assert.equal((await nellaPagina.byte()).length, byte, "nulla è arrivato al programma");
+  await nellaPagina.premi(["Tab"]);
+  await nellaPagina.attendi("5\t", 1);
+  assert.equal(await nellaPagina.fuoco(), "terminale", "Tab è un tasto del programma");
+  assert.equal(await esegui([
+    {premi: ["Backspace", "Enter"], attendi: "perimetro = 20"},
+  ], nellaPagina), null);
+
+  // Alla pausa si esce e si torna: la pausa attende ancora.
+  await nellaPagina.attendiGuida(guide.pausa);
+  await scheda.keyboard.press("Shift+Tab");
+  await scheda.keyboard.press("Tab");
+  assert.equal(await nellaPagina.guida(), guide.pausa);
+  assert.equal(await esegui([{premi: ["x"], attendi: menu}, {premi: ["e"], fine: 1}],
+    nellaPagina), 1);
+
+  // Finito il programma, Tab va a Ricomincia (che si vede) senza ricominciare,
+  // poi agli altri controlli della pagina, tutti visibili.
+  const controlli = [];
+  for (let passo = 0; passo < 5; passo++) {
+    await scheda.keyboard.press("Tab");
+    controlli.push(await nellaPagina.fuoco());
+    assert.ok(await scheda.evaluate(() => {
+      const riquadro = document.activeElement.getBoundingClientRect();
+      return riquadro.width > 0 && riquadro.bottom <= innerHeight && riquadro.right <= innerWidth;
+    }), `${controlli.at(-1)} si vede`);
+  }
+  assert.deepEqual(controlli, ["Ricomincia", "Versione", "forme", "xterm.js", "addon-fit"]);
+  assert.equal(await scheda.locator("#fine").textContent(), fineNormale, "non ha ricominciato");
+  await scheda.keyboard.press("Shift+Tab");  // da addon-fit indietro fino a Ricomincia
+  await scheda.keyboard.press("Shift+Tab");
+  await scheda.keyboard.press("Shift+Tab");
+  await scheda.keyboard.press("Shift+Tab");
+  assert.equal(await nellaPagina.fuoco(), "Ricomincia");
+  await scheda.keyboard.press("Enter");
+  await nellaPagina.attendi(menu, 1);
+  assert.equal(await nellaPagina.fuoco(), "terminale", "il terminale riprende i tasti");
+  assert.equal(await esegui([{premi: ["e"], fine: 1}], nellaPagina), 1);
+  assert.deepEqual(nellaPagina.errori, []);
+};
+
+// La disposizione a ogni misura: il posto del disegno c'è dall'inizio, così il
+// terminale non cambia misura da sé (né al primo disegno, né alla fine, né a
+// un'esecuzione nuova); sul desktop e sul tablet la pagina non scorre; sul telefono il
+// risultato, il disegno e la riga della fine stanno nella schermata. Le scritte
+// del disegno sono di almeno 12 px. Le immagini dello schermo vanno in schermate/.
+prove.disposizione = async (browser) => {
+  const misure = {};
+  for (const [nome, opzioni] of [["desktop", desktop], ["tablet", tablet], ["telefono", telefono]]) {
+    const nellaPagina = await NellaPagina.apri(browser, opzioni);
+    const {scheda} = nellaPagina;
+    const {width: larghezza, height: altezza} = opzioni.viewport;
+    const riquadro = (selettore) => scheda.locator(selettore).boundingBox();
+    // colonne e righe del terminale
+    const colonne = () => scheda.evaluate(() =>
+      `${window.forme.schermo.cols}×${window.forme.schermo.rows}`);
+    const dentro = async (selettore) => {
+      const box = await riquadro(selettore);
+      assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= larghezza &&
+        box.y + box.height <= altezza, `${nome}: ${selettore} nella finestra: ${JSON.stringify(box)}`);
+    };
+    const foto = async (cosa) => {
+      await nellaPagina.schermo();
+      await scheda.screenshot({path: path.join(cartellaUscita, `${nome}-${cosa}.png`)});
+    };
+    const scorre = () => scheda.evaluate(() => ({
+      giu: document.documentElement.scrollHeight > innerHeight,
+      lato: document.documentElement.scrollWidth > innerWidth,
+      scrollY,
+    }));
+    const primaColonne = await colonne();
+    assert.ok(parseInt(primaColonne) >= (nome === "telefono" ? 30 : 70), `${nome}: ${primaColonne}`);
+    await dentro("#disegno");
+    await dentro("#stato");
+    const terminale = await riquadro("#terminale");
+    const disegno = await riquadro("#disegno");
+    if (nome === "desktop") {
+      assert.ok(disegno.x >= terminale.x + terminale.width, `${nome}: il disegno accanto`);
+    } else {
+      assert.ok(disegno.y >= terminale.y + terminale.height, `${nome}: il disegno sotto`);
+    }
+    assert.deepEqual(await scorre(), {giu: nome === "telefono", lato: false, scrollY: 0},
+      `${nome}: la pagina non scorre (sul telefono solo le note, sotto)`);
+    await foto("menu");
+
+    await esegui([
+      {premi: ["3"], attendi: "lato a : "},
+      {premi: ["3 4 5", "Enter"], attendi: "perimetro = 12"},
+    ], nellaPagina);
+    await scheda.locator("#disegno img").waitFor({state: "visible", timeout: limite});
+    await scheda.waitForFunction(() => document.querySelector("#disegno img").naturalWidth > 0);
+    assert.equal(await colonne(), primaColonne, `${nome}: colonne e righe dopo il primo disegno`);
+    await dentro("#disegno img");
+    // il risultato è nelle righe visibili del terminale
+    assert.ok(await scheda.evaluate(() => {
+      const buffer = window.forme.schermo.buffer.active;
+      for (let riga = buffer.viewportY; riga < buffer.viewportY + window.forme.schermo.rows; riga++) {
+        if (buffer.getLine(riga)?.translateToString().includes("perimetro = 12")) {
+          return true;
+        }
+      }
+      return false;
+    }), `${nome}: il risultato si vede`);
+    // le scritte del disegno: la dimensione nell'SVG per la scala dell'immagine
+    const scritte = await scheda.evaluate(async () => {
+      const immagine = document.querySelector("#disegno img");
+      const svg = new DOMParser().parseFromString(await (await fetch(immagine.src)).text(),
+        "image/svg+xml").documentElement;
+      const scala = immagine.getBoundingClientRect().width / Number(svg.getAttribute("width"));
+      const corpi = [...svg.querySelectorAll("text")].map((testo) =>
+        Number(testo.getAttribute("font-size")) * scala);
+      return {minima: Math.min(...corpi), corpi: [...new Set(corpi)].map((px) => px.toFixed(1))};
+    });
+    assert.ok(scritte.minima >= 12, `${nome}: scritte del disegno di ${JSON.stringify(scritte)} px`);
+    await foto("triangolo");
+
+    await esegui([{premi: ["x"], attendi: menu}, {premi: ["e"], fine: 1}], nellaPagina);
+    await dentro("#fine");
+    await dentro("#ricomincia");
+    assert.equal(await colonne(), primaColonne, `${nome}: colonne e righe alla fine`);
+    assert.equal((await scorre()).scrollY, 0);
+    await foto("fine");
+    if (nome === "telefono") {
+      await scheda.tap("#ricomincia");
+    } else {
+      await scheda.click("#ricomincia");
+    }
+    await nellaPagina.attendi(menu, 1);
+    assert.equal(await colonne(), primaColonne, `${nome}: colonne e righe dopo Ricomincia`);
+    assert.equal((await scorre()).scrollY, 0, `${nome}: la pagina non è scorsa`);
+    assert.deepEqual(nellaPagina.errori, []);
+    misure[nome] = {terminale: primaColonne, scritte: scritte.corpi};
+    await scheda.context().close();
+  }
+  console.log(`disposizione: ${JSON.stringify(misure)}`);
+};
+
+// La guida sotto il terminale dice ciò che il programma attende, e la fine come
+// è andata, senza far sembrare un errore l'uscita normale; su uno schermo a
+// tocco, di toccare il terminale per la tastiera.
+prove.guida = async (browser) => {
+  for (const [nome, opzioni, tocco] of [["desktop", desktop, ""], ["telefono", telefono, perIlTocco]]) {
+    const nellaPagina = await NellaPagina.apri(browser, opzioni);
+    const {scheda} = nellaPagina;
+    await nellaPagina.attendiGuida(guide.menu + tocco);
+    await esegui([{premi: ["2"], attendi: "Inserisci la base : "}], nellaPagina);
+    await nellaPagina.attendiGuida(guide.numero + tocco);
+    await esegui([{premi: ["3", "Enter"], attendi: "Inserisci l'altezza : "}], nellaPagina);
+    await nellaPagina.attendiGuida(guide.numero + tocco);
+    await esegui([{premi: ["4", "Enter"], attendi: "perimetro = 14"}], nellaPagina);
+    await nellaPagina.attendiGuida(guide.pausa + tocco);
+    await esegui([{premi: ["x"], attendi: menu}], nellaPagina);
+    await nellaPagina.attendiGuida(guide.menu + tocco);
+    assert.equal(await esegui([{premi: ["e"], fine: 1}], nellaPagina), 1);
+    assert.equal(await scheda.locator("#fine").textContent(), fineNormale, nome);
+    assert.equal(await scheda.locator("#guida").isVisible(), false, `${nome}: alla fine, la fine`);
+    // Ctrl-C, dopo un'esecuzione nuova
+    await nellaPagina.premi(["x"]);
+    await nellaPagina.attendiGuida(guide.menu + tocco);
+    assert.equal(await scheda.locator("#fine").isVisible(), false);
+    assert.equal(await esegui([{premi: ["Control+C"], fine: 130}], nellaPagina), 130);
+    assert.equal(await scheda.locator("#fine").textContent(),
+      "Il programma è stato interrotto con Ctrl-C (stato di uscita 130). " +
+      "Premi un tasto o Ricomincia per usarlo di nuovo.");
+    assert.deepEqual(nellaPagina.errori, []);
+    await scheda.context().close();
+  }
+};
+
+// Ciò che lo schermo mostra è ciò che il programma legge, a ogni larghezza: sul
+// telefono un numero che va a capo si cancella tutto; dopo che lo schermo cambia
+// larghezza a metà di una riga, Backspace cancella ancora i caratteri battuti, e
+// non la richiesta.
+prove.cancellaAOgniLarghezza = async (browser) => {
+  const ultimaRiga = async (nellaPagina) => (await nellaPagina.schermo()).split("\n").at(-1);
+  const nellaPagina = await NellaPagina.apri(browser, telefono);
+  await esegui([
+    {premi: ["1"], attendi: "Inserisci il lato : "},
+    {premi: ["3.14159265"], attendi: "65"},
+    {premi: Array(10).fill("Backspace"), attendi: "\b \b"},
+    {premi: ["2"], attendi: "2"},
+  ], nellaPagina);
+  assert.equal(await ultimaRiga(nellaPagina), "        Inserisci il lato : 2");
+  await esegui([{premi: ["Enter"], attendi: "perimetro = 8"}], nellaPagina);
+  await nellaPagina.scheda.context().close();
+
+  for (const [da, a] of [[desktop, telefono], [telefono, desktop], [tablet, telefono]]) {
+    const prova = await NellaPagina.apri(browser, da);
+    await esegui([
+      {premi: ["1"], attendi: "Inserisci il lato : "},
+      {premi: ["123456789012"], attendi: "9012"},
+    ], prova);
+    const colonne = await prova.scheda.evaluate(() => window.forme.schermo.cols);
+    await prova.scheda.setViewportSize(a.viewport);
+    await prova.scheda.waitForFunction((prima) => window.forme.schermo.cols !== prima, colonne,
+      {timeout: limite});
+    assert.equal(await ultimaRiga(prova), "        Inserisci il lato : 123456789012");
+    await esegui([
+      {premi: Array(12).fill("Backspace"), attendi: "\b \b"},
+      {premi: ["7"], attendi: "7"},
+    ], prova);
+    assert.equal(await ultimaRiga(prova), "        Inserisci il lato : 7",
+      `da ${da.viewport.width} a ${a.viewport.width} px`);
+    await esegui([{premi: ["Enter"], attendi: "perimetro = 28"}], prova);
+    assert.deepEqual(prova.errori, []);
+    await prova.scheda.context().close();
   }
 };
 
