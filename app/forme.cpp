@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/citato.h"
 #include "app/comando.h"
 #include "app/forme.h"
 #include "console/console.h"

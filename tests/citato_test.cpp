@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/comando.h"
+#include "app/citato.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ TEST_P(Citazione, FraVirgoletteSenzaControlli) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Comando, Citazione,
+    Citato, Citazione,
     testing::Values(
         CasoCitazione{"Parola", "esagono", R"("esagono")"}, CasoCitazione{"Vuoto", "", R"("")"},
         CasoCitazione{"SpaziEPunteggiatura", "3,5 cm!", R"("3,5 cm!")"},
@@ -148,7 +148,7 @@ bool controllo(char32_t carattere) {
 // a larghezza zero, i separatori) e dopo EF BB: la citazione è sempre UTF-8 ben
 // formato senza controlli, e un testo UTF-8 ben formato senza controlli, virgolette
 // e barre resta uguale.
-TEST(Comando, CitazioneSempreSicura) {
+TEST(Citato, SempreSicura) {
     Utf8 utf8;
     ASSERT_TRUE(utf8.pronto());
     constexpr std::array<unsigned char, 24> confini = {
