@@ -97,18 +97,47 @@ std::size_t aggiungiNonAscii(std::string& testo, std::string_view resto) {
     return carattere.lunghezza;
 }
 
+// Quanti caratteri ha un testo, contando come uno ogni byte che non fa parte di un
+// carattere UTF-8 ben formato, e dove finisce il primo `primi` di essi.
+struct Caratteri {
+    std::size_t quanti = 0;
+    std::size_t finePrimi = 0;
+};
+
+Caratteri caratteri(std::string_view testo, std::size_t primi) {
+    Caratteri conto;
+    for (std::size_t posizione = 0; posizione < testo.size(); ++conto.quanti) {
+        if (conto.quanti == primi) {
+            conto.finePrimi = posizione;
+        }
+        const console::CarattereUtf8 carattere =
+            console::carattereUtf8(std::as_bytes(std::span{testo.substr(posizione)}));
+        posizione +=
+            carattere.stato == console::CarattereUtf8::Stato::benFormato ? carattere.lunghezza : 1;
+    }
+    if (conto.quanti <= primi) {
+        conto.finePrimi = testo.size();
+    }
+    return conto;
+}
+
 }  // namespace
 
 std::string citato(std::string_view argomento) {
+    const Caratteri conto = caratteri(argomento, caratteriMostrati);
+    std::string_view resto = argomento.substr(0, conto.finePrimi);
     std::string testo = "\"";
-    while (!argomento.empty()) {
-        if (static_cast<unsigned char>(argomento.front()) < 0x80) {
-            aggiungiAscii(testo, argomento.front());
-            argomento.remove_prefix(1);
+    while (!resto.empty()) {
+        if (static_cast<unsigned char>(resto.front()) < 0x80) {
+            aggiungiAscii(testo, resto.front());
+            resto.remove_prefix(1);
         } else {
-            argomento.remove_prefix(aggiungiNonAscii(testo, argomento));
+            resto.remove_prefix(aggiungiNonAscii(testo, resto));
         }
     }
     testo += '"';
+    if (conto.quanti > caratteriMostrati) {
+        testo += "... di " + std::to_string(conto.quanti) + " caratteri";
+    }
     return testo;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,8 @@
 // (U+202A...U+202E, U+2066...U+2069, U+061C), quelli a larghezza zero (U+200B...U+200F,
 // U+2060) e il segno dell'ordine dei byte (U+FEFF), e i separatori di riga e di
 // paragrafo (U+2028, U+2029) diventano \u202e e simili (\U000e0001 oltre U+FFFF).
-// Gli altri caratteri, lettere accentate comprese, restano come sono.
+// Gli altri caratteri, lettere accentate comprese, restano come sono. Un argomento
+// di più di caratteriMostrati caratteri è accorciato a quelli, seguiti da "..." e
+// dalla sua lunghezza: "00000"... di 5001 caratteri.
+inline constexpr std::size_t caratteriMostrati = 40;
 std::string citato(std::string_view argomento);

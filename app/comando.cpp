@@ -84,10 +84,19 @@ constexpr std::array formeDaComando = {
     FormaDaComando{"cerchio", "RAGGIO", 1, cerchio},
 };
 
+// Un nome scritto in minuscolo o, come nel menu, con l'iniziale maiuscola (o tutto
+// maiuscolo): le lettere ASCII senza distinzione.
+bool stessoNome(std::string_view scritto, std::string_view nome) {
+    const auto minuscola = [](char lettera) {
+        return lettera >= 'A' && lettera <= 'Z' ? static_cast<char>(lettera - 'A' + 'a') : lettera;
+    };
+    return std::ranges::equal(scritto, nome, {}, minuscola);
+}
+
 const FormaDaComando* cerca(std::string_view nome) {
     const auto* trovata =
         std::find_if(formeDaComando.begin(), formeDaComando.end(),
-                     [&](const FormaDaComando& forma) { return forma.nome == nome; });
+                     [&](const FormaDaComando& forma) { return stessoNome(nome, forma.nome); });
     return trovata == formeDaComando.end() ? nullptr : trovata;
 }
 
@@ -110,9 +119,9 @@ namespace {
 
 // La forma degli argomenti, dopo i controlli delle schermate; se un controllo la
 // rifiuta, la riga di rifiuto su std::cerr e nullptr.
-std::unique_ptr<Forma> formaDaComando(std::span<char* const> argomenti) {
+std::unique_ptr<Forma> formaDaComando(std::span<const std::string> argomenti) {
     const FormaDaComando& scelta = *cerca(argomenti[0]);
-    const std::span<char* const> testi = argomenti.subspan(1);
+    const std::span<const std::string> testi = argomenti.subspan(1);
     if (testi.size() != scelta.quante) {
         std::cerr << "forme: numero di misure sbagliato; uso: forme " << scelta.nome << ' '
                   << scelta.misure << '\n';
@@ -121,12 +130,12 @@ std::unique_ptr<Forma> formaDaComando(std::span<char* const> argomenti) {
     // Ogni argomento come una misura letta dalla schermata: un numero, poi una lunghezza.
     std::vector<long double> misure;
     for (const std::string_view testo : testi) {
-        const std::optional<long double> numero = console::numeroDaTesto(testo);
-        if (!numero) {
-            rifiuta(console::valoreNonValido, testo);
+        const console::Numero numero = console::numeroLetto(testo);
+        if (!numero.valore) {
+            rifiuta(numero.rifiuto, testo);
             return nullptr;
         }
-        const std::optional<long double> misura = comeMisura(*numero);
+        const std::optional<long double> misura = comeMisura(*numero.valore);
         if (!misura) {
             rifiuta(rifiuto::misuraNegativa, testo);
             return nullptr;
@@ -142,7 +151,7 @@ std::unique_ptr<Forma> formaDaComando(std::span<char* const> argomenti) {
 
 }  // namespace
 
-int calcolaDaComando(std::span<char* const> argomenti) {
+int calcolaDaComando(std::span<const std::string> argomenti) {
     const std::unique_ptr<Forma> forma = formaDaComando(argomenti);
     if (!forma) {
         return 2;
@@ -152,7 +161,7 @@ int calcolaDaComando(std::span<char* const> argomenti) {
     return 0;
 }
 
-int disegnaDaComando(std::span<char* const> argomenti) {
+int disegnaDaComando(std::span<const std::string> argomenti) {
     const std::unique_ptr<Forma> forma = formaDaComando(argomenti);
     if (!forma) {
         return 2;

@@ -32,19 +32,14 @@ std::vector<std::string> parole(const std::string& testo) {
 
 // Il disegno di una forma accettata: XML ben formato, ogni numero degli attributi finito.
 void disegnoBenFatto(const std::string& testo) {
-    std::vector<std::string> argomenti = parole(testo);
+    const std::vector<std::string> argomenti = parole(testo);
     if (argomenti.empty() || !nomeDiForma(argomenti[0])) {
         return;
-    }
-    std::vector<char*> puntatori;
-    puntatori.reserve(argomenti.size());
-    for (std::string& argomento : argomenti) {
-        puntatori.push_back(argomento.data());
     }
     std::ostringstream errori;
     std::streambuf* const erroriPrima = std::cerr.rdbuf(errori.rdbuf());
     Flussi flussi;
-    const int stato = disegnaDaComando(puntatori);
+    const int stato = disegnaDaComando(argomenti);
     std::cerr.rdbuf(erroriPrima);
     if (stato != 0) {
         return;
