@@ -611,6 +611,38 @@ TEST(Programma, DisegniDelReadme) {
     }
 }
 
+// Gli esempi di disegno del README (`forme --svg ...` fra apici inversi, anche
+// su due righe) danno davvero un disegno. Quelli oltre il double valgono solo dove
+// long double va più in là.
+TEST(Programma, EsempiDelDisegnoNelReadme) {
+    std::ifstream file{FORME_SORGENTI "/README.md", std::ios::binary};
+    ASSERT_TRUE(file);
+    const std::string readme{std::istreambuf_iterator<char>{file}, {}};
+    const std::string segno = "`forme --svg ";
+    int esempi = 0;
+    for (auto da = readme.find(segno); da != std::string::npos; da = readme.find(segno, da)) {
+        da += 1;
+        const std::string esempio = readme.substr(da, readme.find('`', da) - da);
+        std::vector<std::string> argomenti;
+        std::istringstream parole{esempio};
+        for (std::string parola; parole >> parola;) {
+            argomenti.push_back(parola);
+        }
+        argomenti.erase(argomenti.begin());  // "forme"
+        const bool oltre = esempio.find("e4000") != std::string::npos ||
+                           esempio.find("e2000") != std::string::npos ||
+                           esempio.find("e-2400") != std::string::npos;
+        if (oltre && !oltreIlDouble) {
+            continue;
+        }
+        const Esecuzione run = forme("", argomenti);
+        EXPECT_EQ(run.stato, 0) << esempio << ": " << run.errori;
+        EXPECT_EQ(run.uscita.rfind("<?xml ", 0), 0U) << esempio;
+        ++esempi;
+    }
+    EXPECT_GE(esempi, oltreIlDouble ? 4 : 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Programma, FormaDaComando,
     testing::Values(
