@@ -532,7 +532,7 @@ std::string formaSconosciuta(const std::string& citazione) {
 enum class Richiede {
     niente,
     oltreIlDouble,  // misure oltre l'intervallo del double
-    utf8,           // gli argomenti passati byte per byte, non attraverso una code page di Windows
+    nonUtf8,  // argomenti che non sono UTF-8: la riga di comando di Windows (UTF-16) non li ha
 };
 
 struct CasoComando {
@@ -558,8 +558,8 @@ TEST_P(FormaDaComando, UscitaErroriEStato) {
         GTEST_SKIP() << "qui long double non va oltre il double";
     }
 #ifdef FORME_RIGHE_WINDOWS
-    if (caso.richiede == Richiede::utf8) {
-        GTEST_SKIP() << "Wine passa gli argomenti a forme.exe convertiti nella code page ANSI";
+    if (caso.richiede == Richiede::nonUtf8) {
+        GTEST_SKIP() << "la riga di comando di Windows è UTF-16: un byte non UTF-8 non vi arriva";
     }
 #endif
     const Esecuzione run = forme("e\n1\n5\n", caso.argomenti);
@@ -795,24 +795,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     formaSconosciuta(R"("\x1b]0;forme\x07")"),
                     2},
-        CasoComando{"ControlloC1",
-                    {"quadrato", "\u009b2J"},
-                    "",
-                    rifiuto(nonValido, R"("\u009b2J")"),
-                    2,
-                    Richiede::utf8},
+        CasoComando{
+            "ControlloC1", {"quadrato", "\u009b2J"}, "", rifiuto(nonValido, R"("\u009b2J")"), 2},
         CasoComando{"Utf8NonValido",
                     {"quadrato", "5\xff"},
                     "",
                     rifiuto(nonValido, R"("5\xff")"),
                     2,
-                    Richiede::utf8},
-        CasoComando{"LettereAccentate",
-                    {"perché"},
-                    "",
-                    formaSconosciuta(R"("perché")"),
-                    2,
-                    Richiede::utf8}),
+                    Richiede::nonUtf8},
+        CasoComando{"LettereAccentate", {"perché"}, "", formaSconosciuta(R"("perché")"), 2}),
     [](const testing::TestParamInfo<CasoComando>& info) { return std::string{info.param.nome}; });
 
 // Gli esempi dell'aiuto, uno per forma, eseguiti come sono scritti.
