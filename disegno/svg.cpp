@@ -239,10 +239,10 @@ bool toccaFigure(const Riquadro& riquadro, const Figure& figure, const Trasforma
 }
 
 // Il posto della scritta di una misura: accanto al suo segmento, alla sua destra
-// (per un lato di un contorno antiorario, fuori dalla forma), oppure oltre una delle
-// sue estremità, prima quella da cui parte, lungo il segmento; ogni volta un passo più lontano,
-// finché il riquadro non tocca le figure né le scritte già messe. Un segmento ridotto a un punto ha
-// la scritta sotto.
+// (per un lato di un contorno antiorario, fuori dalla forma), oppure oltre una
+// delle sue estremità, prima quella da cui parte, lungo il segmento; ogni volta un
+// passo più lontano, finché il riquadro non tocca le figure né le scritte già
+// messe. Un segmento ridotto a un punto ha la scritta sotto.
 std::optional<Riquadro> posto(const Scritta& scritta, const Figure& figure,
                               const Trasformazione& immagine, const std::vector<Riquadro>& messe) {
     const Punto da = immagine(scritta.da);
@@ -258,10 +258,11 @@ std::optional<Riquadro> posto(const Scritta& scritta, const Figure& figure,
                    return riquadro.allargato(aria).tocca(messa);
                });
     };
-    // dal punto, nella direzione, tanto da lasciare la retta e poi `lontano` in più
-    const auto verso = [&](Punto punto, Punto direzione, long double lontano) {
-        const long double quanto = distanzaMisure + perUscire(direzione, misura) + lontano;
-        return Riquadro{{punto.x + direzione.x * quanto, punto.y + direzione.y * quanto},
+    // la scritta spostata dal punto verso una direzione, tanto da lasciare la retta
+    // che vi passa, e poi `lontano` in più
+    const auto spostata = [&](Punto punto, Punto verso, long double lontano) {
+        const long double quanto = distanzaMisure + perUscire(verso, misura) + lontano;
+        return Riquadro{{punto.x + verso.x * quanto, punto.y + verso.y * quanto},
                         misura.mezzaLarghezza,
                         misura.mezzaAltezza};
     };
@@ -270,8 +271,8 @@ std::optional<Riquadro> posto(const Scritta& scritta, const Figure& figure,
     for (int volta = 0; volta <= passi; ++volta) {
         const long double lontano = volta * passo;
         for (const Riquadro& candidato :
-             {verso(meta, normale, lontano), verso(da, indietro, lontano),
-              verso(a, direzione, lontano)}) {
+             {spostata(meta, normale, lontano), spostata(da, indietro, lontano),
+              spostata(a, direzione, lontano)}) {
             if (libero(candidato)) {
                 return candidato;
             }
