@@ -250,14 +250,16 @@ int main(int argc, char* argv[]) {
     // Arrotondamento al più vicino, eccezioni mascherate; su x86 anche la precisione
     // piena della mantissa di 64 bit.
     std::fesetenv(FE_DFL_ENV);
-    // L'uscita resta nel buffer del flusso finché il programma non attende input
-    // (console::leggiNumero, console::leggiTasto) o non finisce: niente scritture per
-    // ogni riga. Una scrittura che non riesce ferma subito il programma.
-    std::ios::sync_with_stdio(false);
-    std::cin.tie(nullptr);
-    std::cout.exceptions(std::ios::badbit);
-    const console::TestoUtf8 testo;  // dopo sync_with_stdio, che rifà i buffer dei flussi
     try {
+        // L'uscita resta nel buffer del flusso finché il programma non attende input
+        // (console::leggiNumero, console::leggiTasto) o non finisce: niente scritture
+        // per ogni riga. Una scrittura che non riesce ferma subito il programma.
+        std::ios::sync_with_stdio(false);
+        std::cin.tie(nullptr);
+        std::cout.exceptions(std::ios::badbit);
+        // dopo sync_with_stdio, che rifà i buffer dei flussi; i messaggi qui sotto, dopo
+        // la sua fine, sono in ASCII
+        const console::TestoUtf8 testo;
         const int stato =
             avvia(console::argomenti(std::span(argv, static_cast<std::size_t>(argc))));
         std::cout.flush();

@@ -611,13 +611,16 @@ TEST(Programma, DisegniDelReadme) {
     }
 }
 
-// Gli esempi di disegno del README (`forme --svg ...` fra apici inversi, anche
-// su due righe) danno davvero un disegno. Quelli oltre il double valgono solo dove
-// long double va più in là.
+// Gli esempi del README nella sezione del disegno (`forme --svg ...` fra apici
+// inversi, anche su due righe) danno davvero un disegno. Quelli oltre il double
+// valgono solo dove long double va più in là.
 TEST(Programma, EsempiDelDisegnoNelReadme) {
     std::ifstream file{FORME_SORGENTI "/README.md", std::ios::binary};
     ASSERT_TRUE(file);
-    const std::string readme{std::istreambuf_iterator<char>{file}, {}};
+    const std::string tutto{std::istreambuf_iterator<char>{file}, {}};
+    const auto sezione = tutto.find("### Il disegno di una forma");
+    ASSERT_NE(sezione, std::string::npos);
+    const std::string readme = tutto.substr(sezione, tutto.find("\n## ", sezione) - sezione);
     const std::string segno = "`forme --svg ";
     int esempi = 0;
     for (auto da = readme.find(segno); da != std::string::npos; da = readme.find(segno, da)) {
@@ -707,7 +710,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"quadrato", "1e-99999"},
                     "",
                     rifiuto(troppoPiccolo, R"("1e-99999")"),
-                    2},
+                    2,
+                    Richiede::oltreIlDouble},
         // la stessa regola della lettura: al più 4096 caratteri, e l'argomento accorciato
         CasoComando{"QuattromilaNovantaseiCifre",
                     {"quadrato", std::string(4095, '0') + "5"},
