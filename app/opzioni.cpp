@@ -65,15 +65,19 @@ Opzioni leggiOpzioni(std::span<const std::string> argomenti) {
         if (!comeOpzione(opzione)) {
             break;
         }
-        lette.chiuse = opzione == fine;
-        if (opzione == svg && lette.disegno) {
-            lette.errore = "l'opzione --svg è scritta due volte" + vediAiuto;
-            return lette;
-        }
-        lette.disegno = lette.disegno || opzione == svg;
-        if (daSola(opzione) && lette.sola.empty()) {
-            lette.sola = opzione;
-        } else if (opzione != svg && opzione != fine && !daSola(opzione)) {
+        if (opzione == fine) {
+            lette.chiuse = true;
+        } else if (opzione == svg) {
+            if (lette.disegno) {
+                lette.errore = "l'opzione --svg è scritta due volte" + vediAiuto;
+                return lette;
+            }
+            lette.disegno = true;
+        } else if (daSola(opzione)) {
+            if (lette.sola.empty()) {
+                lette.sola = opzione;
+            }
+        } else {
             lette.errore = "opzione sconosciuta: " + citato(opzione) + vediAiuto;
             return lette;
         }
