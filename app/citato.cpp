@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <span>
 
 #include "console/utf8.h"
 
@@ -79,8 +78,7 @@ void aggiungiAscii(std::string& testo, char carattere) {
 // da nascondere, altrimenti come sequenza di escape: il suo punto di codice, o il
 // primo byte se non è un carattere. Restituisce i byte usati.
 std::size_t aggiungiNonAscii(std::string& testo, std::string_view resto) {
-    const console::CarattereUtf8 carattere =
-        console::carattereUtf8(std::as_bytes(std::span{resto}));
+    const console::CarattereUtf8 carattere = console::carattereUtf8(resto);
     if (carattere.stato != console::CarattereUtf8::Stato::benFormato) {
         aggiungiCodice(testo, "\\x", static_cast<unsigned char>(resto[0]), 2);
         return 1;
@@ -110,8 +108,7 @@ Caratteri caratteri(std::string_view testo, std::size_t primi) {
         if (conto.quanti == primi) {
             conto.finePrimi = posizione;
         }
-        const console::CarattereUtf8 carattere =
-            console::carattereUtf8(std::as_bytes(std::span{testo.substr(posizione)}));
+        const console::CarattereUtf8 carattere = console::carattereUtf8(testo.substr(posizione));
         posizione +=
             carattere.stato == console::CarattereUtf8::Stato::benFormato ? carattere.lunghezza : 1;
     }

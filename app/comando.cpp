@@ -90,7 +90,9 @@ bool stessoNome(std::string_view scritto, std::string_view nome) {
     const auto minuscola = [](char lettera) {
         return lettera >= 'A' && lettera <= 'Z' ? static_cast<char>(lettera - 'A' + 'a') : lettera;
     };
-    return std::ranges::equal(scritto, nome, {}, minuscola);
+    return scritto.size() == nome.size() &&
+           std::equal(scritto.begin(), scritto.end(), nome.begin(),
+                      [&](char lettera, char delNome) { return minuscola(lettera) == delNome; });
 }
 
 const FormaDaComando* cerca(std::string_view nome) {

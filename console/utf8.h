@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string_view>
 
 // Un carattere UTF-8 dai suoi byte: una funzione sola, usata per i tasti (dove
 // finisce un carattere battuto) e per gli argomenti citati nei messaggi (quale
@@ -25,5 +26,10 @@ struct CarattereUtf8 {
 // dire come Unicode lo vuole: nessuna forma più lunga del necessario, nessun
 // surrogato, niente oltre U+10FFFF.
 CarattereUtf8 carattereUtf8(std::span<const std::byte> byte);
+
+// Lo stesso, per il carattere con cui comincia un testo.
+inline CarattereUtf8 carattereUtf8(std::string_view testo) {
+    return carattereUtf8(std::as_bytes(std::span<const char>{testo.data(), testo.size()}));
+}
 
 }  // namespace console

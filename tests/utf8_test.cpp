@@ -16,10 +16,6 @@ namespace {
 
 using Stato = console::CarattereUtf8::Stato;
 
-console::CarattereUtf8 decodifica(std::string_view byte) {
-    return console::carattereUtf8(std::as_bytes(std::span{byte}));
-}
-
 struct CasoUtf8 {
     const char* nome;
     std::string_view byte;
@@ -36,7 +32,7 @@ class Utf8 : public testing::TestWithParam<CasoUtf8> {};
 
 TEST_P(Utf8, PrimoCarattere) {
     const CasoUtf8& caso = GetParam();
-    const console::CarattereUtf8 carattere = decodifica(caso.byte);
+    const console::CarattereUtf8 carattere = console::carattereUtf8(caso.byte);
     EXPECT_EQ(carattere.stato, caso.stato);
     EXPECT_EQ(carattere.lunghezza, caso.lunghezza);
     EXPECT_EQ(carattere.punto, caso.punto);
@@ -98,17 +94,18 @@ TEST(Utf8, OgniPuntoDiCodice) {
     int errori = 0;
     for (char32_t punto = 0; punto <= 0x10FFFF && errori < 10; ++punto) {
         const std::string byte = codificato(punto);
-        const console::CarattereUtf8 intero = decodifica(byte);
+        const console::CarattereUtf8 intero = console::carattereUtf8(byte);
         const bool surrogato = punto >= 0xD800 && punto <= 0xDFFF;
         bool giusto = surrogato ? intero.stato == Stato::malFormato && intero.lunghezza == 1
                                 : intero.stato == Stato::benFormato &&
                                       intero.lunghezza == byte.size() && intero.punto == punto;
         if (byte.size() > 1 && !surrogato) {
             const std::string_view senzaUltimo = std::string_view{byte}.substr(0, byte.size() - 1);
-            const console::CarattereUtf8 troncato = decodifica(senzaUltimo);
+            const console::CarattereUtf8 troncato = console::carattereUtf8(senzaUltimo);
             giusto = giusto && troncato.stato == Stato::troncato &&
                      troncato.lunghezza == byte.size() - 1;
-            const console::CarattereUtf8 interrotto = decodifica(std::string{senzaUltimo} + 'x');
+            const console::CarattereUtf8 interrotto =
+                console::carattereUtf8(std::string{senzaUltimo} + 'x');
             giusto = giusto && interrotto.stato == Stato::malFormato &&
                      interrotto.lunghezza == byte.size() - 1;
         }
