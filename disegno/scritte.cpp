@@ -18,8 +18,8 @@ constexpr int unitaPerCorpo = 2048;
 
 }  // namespace
 
-long double larghezzaScritta(std::string_view testo, long double corpo) {
-    long double unita = 0;
+double larghezzaScritta(std::string_view testo, double corpo) {
+    int unita = 0;
     for (const char carattere : testo) {
         const auto byte = static_cast<unsigned char>(carattere);
         if (byte >= 0x80 && byte < 0xC0) {

@@ -9,12 +9,12 @@
 
 // Le parti sopra e sotto la linea di base, in frazioni del corpo: le aste di b, d,
 // h, l e le code di g, p, q, con un po' di margine.
-inline constexpr long double sopraLaBase = 0.78L;
-inline constexpr long double sottoLaBase = 0.24L;
+inline constexpr double sopraLaBase = 0.78;
+inline constexpr double sottoLaBase = 0.24;
 
 // Il neretto (il nome della forma) è al più un quarto più largo.
-inline constexpr long double neretto = 1.25L;
+inline constexpr double neretto = 1.25;
 
 // La larghezza di un testo UTF-8 nel corpo dato: la somma degli avanzamenti dei
 // caratteri ASCII stampabili; ogni altro carattere conta un corpo intero.
-long double larghezzaScritta(std::string_view testo, long double corpo);
+double larghezzaScritta(std::string_view testo, double corpo);

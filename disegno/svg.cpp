@@ -21,23 +21,23 @@ namespace {
 // Le dimensioni dei caratteri: il nome, le misure, i risultati. Nella pagina web il
 // disegno, largo 640, si vede anche largo solo 320 px (un telefono): le misure
 // restano di almeno 12 px.
-constexpr long double corpoNome = 30;
-constexpr long double baseNome = 48;  // la linea di base del nome, in alto
-constexpr long double corpoMisure = 24;
-constexpr long double corpoRisultati = 26;
-constexpr long double rigaRisultati = 32;
-constexpr long double sottoIRisultati = 14;  // dall'ultima linea di base al bordo
-constexpr long double distanzaMisure = 8;    // fra un segmento e la sua scritta
-constexpr long double aria = 3;              // attorno a ogni scritta: metà del tratto e un po'
-constexpr long double passo = 8;             // di quanto si allontana una scritta che non sta
+constexpr double corpoNome = 30;
+constexpr double baseNome = 48;  // la linea di base del nome, in alto
+constexpr double corpoMisure = 24;
+constexpr double corpoRisultati = 26;
+constexpr double rigaRisultati = 32;
+constexpr double sottoIRisultati = 14;  // dall'ultima linea di base al bordo
+constexpr double distanzaMisure = 8;    // fra un segmento e la sua scritta
+constexpr double aria = 3;              // attorno a ogni scritta: metà del tratto e un po'
+constexpr double passo = 8;             // di quanto si allontana una scritta che non sta
 constexpr int passi = 40;
 constexpr long double riduzione = 0.9L;  // la scala della forma a ogni tentativo che non sta
 constexpr int tentativi = 60;            // poi la forma è un punto
 
 // Una coordinata con sei decimali, senza gli zeri finali: cifre fatte con gli interi,
 // le stesse su ogni sistema.
-std::string coordinata(long double valore) {
-    const long long milionesimi = std::llround(valore * 1e6L);
+std::string coordinata(double valore) {
+    const long long milionesimi = std::llround(valore * 1e6);
     const long long assoluti = std::llabs(milionesimi);
     std::string testo = milionesimi < 0 ? "-" : "";
     testo += std::to_string(assoluti / 1000000);
@@ -75,18 +75,26 @@ std::string conValore(std::string_view etichetta, long double valore) {
     return testo.str();
 }
 
+// Un punto dell'immagine, in pixel, con l'asse y in giù. Dove il disegno è già in
+// scala basta la precisione di double (nella pagina web, dove long double è in
+// software, anche il codice è più piccolo).
+struct Pixel {
+    double x;
+    double y;
+};
+
 // Un rettangolo dell'immagine, con i lati orizzontali e verticali: il centro e le due metà.
 struct Riquadro {
-    Punto centro;
-    long double mezzaLarghezza;
-    long double mezzaAltezza;
+    Pixel centro;
+    double mezzaLarghezza;
+    double mezzaAltezza;
 
-    [[nodiscard]] long double sinistra() const { return centro.x - mezzaLarghezza; }
-    [[nodiscard]] long double destra() const { return centro.x + mezzaLarghezza; }
-    [[nodiscard]] long double alto() const { return centro.y - mezzaAltezza; }
-    [[nodiscard]] long double basso() const { return centro.y + mezzaAltezza; }
+    [[nodiscard]] double sinistra() const { return centro.x - mezzaLarghezza; }
+    [[nodiscard]] double destra() const { return centro.x + mezzaLarghezza; }
+    [[nodiscard]] double alto() const { return centro.y - mezzaAltezza; }
+    [[nodiscard]] double basso() const { return centro.y + mezzaAltezza; }
 
-    [[nodiscard]] Riquadro allargato(long double di) const {
+    [[nodiscard]] Riquadro allargato(double di) const {
         return {centro, mezzaLarghezza + di, mezzaAltezza + di};
     }
 
@@ -98,37 +106,37 @@ struct Riquadro {
 
     // Il più piccolo rettangolo che contiene entrambi.
     [[nodiscard]] Riquadro unito(const Riquadro& altro) const {
-        const long double x0 = std::min(sinistra(), altro.sinistra());
-        const long double x1 = std::max(destra(), altro.destra());
-        const long double y0 = std::min(alto(), altro.alto());
-        const long double y1 = std::max(basso(), altro.basso());
+        const double x0 = std::min(sinistra(), altro.sinistra());
+        const double x1 = std::max(destra(), altro.destra());
+        const double y0 = std::min(alto(), altro.alto());
+        const double y1 = std::max(basso(), altro.basso());
         return {{(x0 + x1) / 2, (y0 + y1) / 2}, (x1 - x0) / 2, (y1 - y0) / 2};
     }
 };
 
 // Il riquadro di una scritta su una riga, di un dato corpo, attorno al centro dato.
-Riquadro riquadroScritta(std::string_view testo, long double corpo, Punto centro) {
+Riquadro riquadroScritta(std::string_view testo, double corpo, Pixel centro) {
     return {centro, larghezzaScritta(testo, corpo) / 2, (sopraLaBase + sottoLaBase) * corpo / 2};
 }
 
 // La linea di base di una scritta centrata nel riquadro.
-long double lineaDiBase(const Riquadro& riquadro, long double corpo) {
+double lineaDiBase(const Riquadro& riquadro, double corpo) {
     return riquadro.basso() - sottoLaBase * corpo;
 }
 
 // Se il segmento entra nel riquadro (Liang e Barsky: si restringe l'intervallo del
 // parametro t del segmento, da 0 a 1, ai punti fra i lati del riquadro).
-bool entra(Punto da, Punto a, const Riquadro& riquadro) {
-    const long double dx = a.x - da.x;
-    const long double dy = a.y - da.y;
-    const std::array<std::pair<long double, long double>, 4> lati = {{
+bool entra(Pixel da, Pixel a, const Riquadro& riquadro) {
+    const double dx = a.x - da.x;
+    const double dy = a.y - da.y;
+    const std::array<std::pair<double, double>, 4> lati = {{
         {-dx, da.x - riquadro.sinistra()},
         {dx, riquadro.destra() - da.x},
         {-dy, da.y - riquadro.alto()},
         {dy, riquadro.basso() - da.y},
     }};
-    long double primo = 0;
-    long double ultimo = 1;
+    double primo = 0;
+    double ultimo = 1;
     for (const auto& [verso, spazio] : lati) {
         if (verso == 0) {
             if (spazio < 0) {
@@ -136,7 +144,7 @@ bool entra(Punto da, Punto a, const Riquadro& riquadro) {
             }
             continue;
         }
-        const long double t = spazio / verso;
+        const double t = spazio / verso;
         if (verso < 0) {
             primo = std::max(primo, t);
         } else {
@@ -151,13 +159,12 @@ bool entra(Punto da, Punto a, const Riquadro& riquadro) {
 
 // Se il contorno del cerchio passa nel riquadro: il punto del riquadro più vicino al
 // centro sta dentro il cerchio, il più lontano fuori.
-bool attraversa(Punto centro, long double raggio, const Riquadro& riquadro) {
-    const long double vicinoX =
-        centro.x - std::clamp(centro.x, riquadro.sinistra(), riquadro.destra());
-    const long double vicinoY = centro.y - std::clamp(centro.y, riquadro.alto(), riquadro.basso());
-    const long double lontanoX =
+bool attraversa(Pixel centro, double raggio, const Riquadro& riquadro) {
+    const double vicinoX = centro.x - std::clamp(centro.x, riquadro.sinistra(), riquadro.destra());
+    const double vicinoY = centro.y - std::clamp(centro.y, riquadro.alto(), riquadro.basso());
+    const double lontanoX =
         std::max(std::abs(centro.x - riquadro.sinistra()), std::abs(centro.x - riquadro.destra()));
-    const long double lontanoY =
+    const double lontanoY =
         std::max(std::abs(centro.y - riquadro.alto()), std::abs(centro.y - riquadro.basso()));
     return std::hypot(vicinoX, vicinoY) <= raggio && std::hypot(lontanoX, lontanoY) >= raggio;
 }
@@ -166,39 +173,43 @@ bool attraversa(Punto centro, long double raggio, const Riquadro& riquadro) {
 // proporzioni restano), l'asse y rovesciato, il centro della forma nel punto dato.
 class Trasformazione {
 public:
-    Trasformazione(Punto centroForma, long double scala, Punto posto)
+    Trasformazione(Punto centroForma, long double scala, Pixel posto)
         : centroForma{centroForma}, scala{scala}, posto{posto} {}
 
-    [[nodiscard]] Punto operator()(Punto punto) const {
-        return {posto.x + (punto.x - centroForma.x) * scala,
-                posto.y - (punto.y - centroForma.y) * scala};
+    [[nodiscard]] Pixel operator()(Punto punto) const {
+        return {posto.x + static_cast<double>((punto.x - centroForma.x) * scala),
+                posto.y - static_cast<double>((punto.y - centroForma.y) * scala)};
     }
 
-    [[nodiscard]] long double lunghezza(long double misura) const { return misura * scala; }
+    [[nodiscard]] double lunghezza(long double misura) const {
+        return static_cast<double>(misura * scala);
+    }
 
-    [[nodiscard]] Trasformazione spostata(Punto di) const {
+    [[nodiscard]] Trasformazione spostata(Pixel di) const {
         return {centroForma, scala, {posto.x + di.x, posto.y + di.y}};
     }
 
 private:
     Punto centroForma;
     long double scala;
-    Punto posto;
+    Pixel posto;
 };
 
-// Un vettore di lunghezza 1, o nullopt per un vettore nullo.
-std::optional<Punto> unitario(Punto vettore) {
+// La direzione di un vettore nelle coordinate della forma, nell'immagine (l'asse y
+// rovesciato), lunga 1; nullopt per un vettore nullo.
+std::optional<Pixel> direzioneNellImmagine(Punto vettore) {
     const long double lunghezza = std::hypot(vettore.x, vettore.y);
     if (!(lunghezza > 0)) {
         return std::nullopt;
     }
-    return Punto{vettore.x / lunghezza, vettore.y / lunghezza};
+    return Pixel{static_cast<double>(vettore.x / lunghezza),
+                 static_cast<double>(-vettore.y / lunghezza)};
 }
 
 // Quanto si sposta il centro di un riquadro, nella direzione data, perché il
 // riquadro stia tutto al di là della retta per il punto di partenza: per la scritta
 // accanto a un segmento, o oltre una sua estremità.
-long double perUscire(Punto direzione, const Riquadro& riquadro) {
+double perUscire(Pixel direzione, const Riquadro& riquadro) {
     return std::abs(direzione.x) * riquadro.mezzaLarghezza +
            std::abs(direzione.y) * riquadro.mezzaAltezza;
 }
@@ -245,12 +256,13 @@ bool toccaFigure(const Riquadro& riquadro, const Figure& figure, const Trasforma
 // messe. Un segmento ridotto a un punto ha la scritta sotto.
 std::optional<Riquadro> posto(const Scritta& scritta, const Figure& figure,
                               const Trasformazione& immagine, const std::vector<Riquadro>& messe) {
-    const Punto da = immagine(scritta.da);
-    const Punto a = immagine(scritta.a);
+    const Pixel da = immagine(scritta.da);
+    const Pixel a = immagine(scritta.a);
     // la direzione dalle coordinate della forma, anche quando la scala la annulla
-    const Punto direzione =
-        unitario({scritta.a.x - scritta.da.x, scritta.da.y - scritta.a.y}).value_or(Punto{1, 0});
-    const Punto normale = {-direzione.y, direzione.x};
+    const Pixel direzione =
+        direzioneNellImmagine({scritta.a.x - scritta.da.x, scritta.a.y - scritta.da.y})
+            .value_or(Pixel{1, 0});
+    const Pixel normale = {-direzione.y, direzione.x};
     const Riquadro misura = riquadroScritta(scritta.testo, corpoMisure, {0, 0});
     const auto libero = [&](const Riquadro& riquadro) {
         return !toccaFigure(riquadro, figure, immagine) &&
@@ -260,16 +272,16 @@ std::optional<Riquadro> posto(const Scritta& scritta, const Figure& figure,
     };
     // la scritta spostata dal punto verso una direzione, tanto da lasciare la retta
     // che vi passa, e poi `lontano` in più
-    const auto spostata = [&](Punto punto, Punto verso, long double lontano) {
-        const long double quanto = distanzaMisure + perUscire(verso, misura) + lontano;
+    const auto spostata = [&](Pixel punto, Pixel verso, double lontano) {
+        const double quanto = distanzaMisure + perUscire(verso, misura) + lontano;
         return Riquadro{{punto.x + verso.x * quanto, punto.y + verso.y * quanto},
                         misura.mezzaLarghezza,
                         misura.mezzaAltezza};
     };
-    const Punto meta = {(da.x + a.x) / 2, (da.y + a.y) / 2};
-    const Punto indietro = {-direzione.x, -direzione.y};
+    const Pixel meta = {(da.x + a.x) / 2, (da.y + a.y) / 2};
+    const Pixel indietro = {-direzione.x, -direzione.y};
     for (int volta = 0; volta <= passi; ++volta) {
-        const long double lontano = volta * passo;
+        const double lontano = volta * passo;
         for (const Riquadro& candidato :
              {spostata(meta, normale, lontano), spostata(da, indietro, lontano),
               spostata(a, direzione, lontano)}) {
@@ -309,24 +321,25 @@ struct Ingombro {
 };
 
 Ingombro ingombro(const Figure& figure) {
-    std::vector<Punto> estremi;
+    std::optional<Ingombro> risultato;
+    const auto aggiungi = [&](Punto punto) {
+        if (!risultato) {
+            risultato = Ingombro{punto, punto};
+        }
+        risultato->minimo = {std::min(risultato->minimo.x, punto.x),
+                             std::min(risultato->minimo.y, punto.y)};
+        risultato->massimo = {std::max(risultato->massimo.x, punto.x),
+                              std::max(risultato->massimo.y, punto.y)};
+    };
     for (const Tratto& tratto : figure.tratti) {
-        estremi.insert(estremi.end(), {tratto.da, tratto.a});
+        aggiungi(tratto.da);
+        aggiungi(tratto.a);
     }
     for (const Tondo& tondo : figure.tondi) {
-        estremi.insert(estremi.end(),
-                       {{tondo.centro.x - tondo.raggio, tondo.centro.y - tondo.raggio},
-                        {tondo.centro.x + tondo.raggio, tondo.centro.y + tondo.raggio}});
+        aggiungi({tondo.centro.x - tondo.raggio, tondo.centro.y - tondo.raggio});
+        aggiungi({tondo.centro.x + tondo.raggio, tondo.centro.y + tondo.raggio});
     }
-    const Punto primo = estremi.empty() ? Punto{0, 0} : estremi.front();
-    Ingombro risultato{primo, primo};
-    for (const Punto& punto : estremi) {
-        risultato.minimo = {std::min(risultato.minimo.x, punto.x),
-                            std::min(risultato.minimo.y, punto.y)};
-        risultato.massimo = {std::max(risultato.massimo.x, punto.x),
-                             std::max(risultato.massimo.y, punto.y)};
-    }
-    return risultato;
+    return risultato.value_or(Ingombro{{0, 0}, {0, 0}});
 }
 
 // La scala con cui le figure riempiono l'area del disegno: la dimensione che la
@@ -351,8 +364,8 @@ Disposizione disponi(const std::vector<Scritta>& scritte, const Figure& figure,
     const auto [minimo, massimo] = ingombro(figure);
     const Punto centroForma = {(minimo.x + massimo.x) / 2, (minimo.y + massimo.y) / 2};
     long double scala = scalaCheRiempie({minimo, massimo});
-    const Punto centroArea = {(Svg::areaSinistra + Svg::areaDestra) / 2.0L,
-                              (Svg::areaAlto + Svg::areaBasso) / 2.0L};
+    const Pixel centroArea = {(Svg::areaSinistra + Svg::areaDestra) / 2.0,
+                              (Svg::areaAlto + Svg::areaBasso) / 2.0};
 
     for (int tentativo = 0;; ++tentativo) {
         if (tentativo == tentativi) {
@@ -362,8 +375,8 @@ Disposizione disponi(const std::vector<Scritta>& scritte, const Figure& figure,
         const Trasformazione attorno{centroForma, scala, {0, 0}};
         std::optional<std::vector<Riquadro>> messe = scritteAttorno(scritte, figure, attorno);
         if (messe) {
-            const Punto angolo = attorno(minimo);
-            const Punto opposto = attorno(massimo);
+            const Pixel angolo = attorno(minimo);
+            const Pixel opposto = attorno(massimo);
             Riquadro tutto = {{(angolo.x + opposto.x) / 2, (angolo.y + opposto.y) / 2},
                               std::abs(opposto.x - angolo.x) / 2,
                               std::abs(opposto.y - angolo.y) / 2};
@@ -372,7 +385,7 @@ Disposizione disponi(const std::vector<Scritta>& scritte, const Figure& figure,
             }
             if (tutto.mezzaLarghezza <= libero.mezzaLarghezza &&
                 tutto.mezzaAltezza <= libero.mezzaAltezza) {
-                const Punto di = {std::clamp(centroArea.x, libero.sinistra() - tutto.sinistra(),
+                const Pixel di = {std::clamp(centroArea.x, libero.sinistra() - tutto.sinistra(),
                                              libero.destra() - tutto.destra()),
                                   std::clamp(centroArea.y, libero.alto() - tutto.alto(),
                                              libero.basso() - tutto.basso())};
@@ -403,7 +416,7 @@ std::string minuscolo(std::string nome) {
 std::string puntiSvg(std::span<const Punto> vertici, const Trasformazione& immagine) {
     std::string punti;
     for (const Punto& vertice : vertici) {
-        const Punto p = immagine(vertice);
+        const Pixel p = immagine(vertice);
         if (!punti.empty()) {
             punti += ' ';
         }
@@ -412,7 +425,7 @@ std::string puntiSvg(std::span<const Punto> vertici, const Trasformazione& immag
     return punti;
 }
 
-std::string attributiPunto(std::string_view x, std::string_view y, Punto punto) {
+std::string attributiPunto(std::string_view x, std::string_view y, Pixel punto) {
     std::string testo;
     testo += ' ';
     testo += x;
@@ -471,14 +484,13 @@ std::string Svg::documento() const {
         scritte.push_back({misura.da, misura.a, misura.testo});
     }
     // le righe dei risultati in basso
-    const long double primaRiga = altezza -
-                                  rigaRisultati * static_cast<long double>(risultati_.size()) -
-                                  sottoIRisultati + rigaRisultati;
+    const double primaRiga = altezza - rigaRisultati * static_cast<double>(risultati_.size()) -
+                             sottoIRisultati + rigaRisultati;
     // lo spazio libero fra il nome e i risultati
-    const long double altoLibero = baseNome + sottoLaBase * corpoNome + aria;
-    const long double bassoLibero = primaRiga - sopraLaBase * corpoRisultati - aria;
-    const Riquadro libero = {{larghezza / 2.0L, (altoLibero + bassoLibero) / 2},
-                             larghezza / 2.0L - aria,
+    const double altoLibero = baseNome + sottoLaBase * corpoNome + aria;
+    const double bassoLibero = primaRiga - sopraLaBase * corpoRisultati - aria;
+    const Riquadro libero = {{larghezza / 2.0, (altoLibero + bassoLibero) / 2},
+                             larghezza / 2.0 - aria,
                              (bassoLibero - altoLibero) / 2};
     const Disposizione disposizione = disponi(scritte, figure, libero);
     const Trasformazione& immagine = disposizione.immagine;
@@ -535,7 +547,7 @@ std::string Svg::documento() const {
 
     // le scritte: il nome in alto, le misure accanto ai segmenti, i risultati in basso
     riga(R"(<g font-family="DejaVu Sans, Arial, sans-serif" fill="#000000" text-anchor="middle">)");
-    riga("<text" + attributiPunto("x", "y", {larghezza / 2.0L, baseNome}) + " font-size=\"" +
+    riga("<text" + attributiPunto("x", "y", {larghezza / 2.0, baseNome}) + " font-size=\"" +
          coordinata(corpoNome) + R"(" font-weight="bold">)" + testoXml(nome_) + "</text>");
     for (std::size_t indice = 0; indice < disposizione.scritte.size(); ++indice) {
         const Riquadro& riquadro = disposizione.scritte[indice];
@@ -544,9 +556,9 @@ std::string Svg::documento() const {
              " font-size=\"" + coordinata(corpoMisure) + "\">" + testoXml(misure_[indice].testo) +
              "</text>");
     }
-    long double y = primaRiga;
+    double y = primaRiga;
     for (const std::string& risultato : risultati_) {
-        riga("<text" + attributiPunto("x", "y", {larghezza / 2.0L, y}) + " font-size=\"" +
+        riga("<text" + attributiPunto("x", "y", {larghezza / 2.0, y}) + " font-size=\"" +
              coordinata(corpoRisultati) + "\">" + testoXml(risultato) + "</text>");
         y += rigaRisultati;
     }

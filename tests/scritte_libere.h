@@ -51,12 +51,11 @@ inline Rettangolo riquadro(const Elemento& testo) {
     const double corpo = numero(testo, "font-size");
     const auto peso = testo.attributi.find("font-weight");
     const bool neretta = peso != testo.attributi.end() && peso->second == "bold";
-    const double larghezza = static_cast<double>(larghezzaScritta(testo.testo, corpo)) *
-                             (neretta ? static_cast<double>(neretto) : 1.0);
+    const double larghezza = larghezzaScritta(testo.testo, corpo) * (neretta ? neretto : 1.0);
     const double x = numero(testo, "x");
     const double y = numero(testo, "y");
-    return {x - larghezza / 2, x + larghezza / 2, y - static_cast<double>(sopraLaBase) * corpo,
-            y + static_cast<double>(sottoLaBase) * corpo, testo.testo};
+    return {x - larghezza / 2, x + larghezza / 2, y - sopraLaBase * corpo, y + sottoLaBase * corpo,
+            testo.testo};
 }
 
 // Se il segmento entra nel rettangolo: nessuno dei tre assi (x, y e la normale del
