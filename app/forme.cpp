@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cfenv>
-#include <cstring>
 #include <iostream>
 #include <limits>
 #include <memory>
@@ -15,6 +14,8 @@
 
 #include "app/comando.h"
 #include "app/forme.h"
+#include "app/motivo.h"
+#include "app/opzioni.h"
 #include "console/console.h"
 #include "disegno/svg.h"
 #include "shapes/cerchio.h"
@@ -181,9 +182,9 @@ void scriviAiuto() {
                  "     forme [--svg] [--] FORMA MISURE...\n"
                  "\n"
                  "Calcola l'area e il perimetro di un quadrato, un rettangolo, un triangolo,\n"
-                 "un rombo o un cerchio. Senza argomenti mostra il menu: da 1 a 5 si sceglie\n"
-                 "la forma, e esce. Le misure si scrivono con il punto decimale, seguite da\n"
-                 "Invio. Lo stato di uscita è 1 quando si esce dal menu.\n"
+                 "un rombo o un cerchio. Senza argomenti mostra il menu: i tasti da 1 a 5\n"
+                 "scelgono la forma, il tasto \"e\" esce. Le misure si scrivono con il punto\n"
+                 "decimale, seguite da Invio. Lo stato di uscita è 1 quando si esce dal menu.\n"
                  "\n"
                  "Con il nome di una forma e le sue misure, nell'ordine in cui le chiede il\n"
                  "menu, scrive il risultato come lo mostra il menu ed esce con stato 0:\n"
@@ -194,12 +195,14 @@ void scriviAiuto() {
                  "  forme rombo LATO ALTEZZA        per esempio  forme rombo 5 4\n"
                  "  forme cerchio RAGGIO            per esempio  forme cerchio 2\n"
                  "\n"
-                 "Una misura che il menu rifiuterebbe è un errore: la risposta del menu su\n"
-                 "standard error e stato di uscita 2.\n"
+                 "Il nome si può scrivere anche come nel menu (Quadrato). Una misura che il\n"
+                 "menu rifiuterebbe è un errore: la risposta del menu su standard error e\n"
+                 "stato di uscita 2.\n"
                  "\n"
                  "Il cerchio usa per π il valore 3.14: con raggio 100 l'area è 31400 (con π\n"
                  "esatto sarebbe 31415.9).\n"
                  "\n"
+                 "Le opzioni vanno prima della forma:\n"
                  "  -h, --help  mostra questo aiuto ed esce\n"
                  "  --version   mostra la versione ed esce\n"
                  "  --svg       invece del risultato scrive il disegno della forma in scala,\n"
@@ -225,47 +228,20 @@ int sessione() {
     }
 }
 
-// Le opzioni, una forma dalla riga di comando, o il menu. --svg viene prima della
-// forma; dopo "--" nessun argomento è un'opzione.
-int avvia(std::span<char*> argomenti) {
-    std::span<char* const> resto = argomenti.subspan(1);
-    const auto togli = [&](std::string_view opzione) {
-        if (resto.empty() || resto.front() != opzione) {
-            return false;
-        }
-        resto = resto.subspan(1);
-        return true;
-    };
-    const bool disegno = togli("--svg");
-    const bool fineOpzioni = togli("--");
-    if (resto.empty()) {
-        if (disegno) {
-            std::cerr << "forme: --svg vuole una forma e le sue misure (vedi forme --help)\n";
-            return 2;
-        }
-        return sessione();
+// Ciò che la riga di comando chiede: l'aiuto, la versione, una forma, il menu, o
+// che cosa non va negli argomenti.
+int avvia(std::span<const std::string> argomenti) {
+    const Richiesta chiesto = richiesta(argomenti);
+    switch (chiesto.cosa) {
+    case Richiesta::Cosa::menu: return sessione();
+    case Richiesta::Cosa::aiuto: scriviAiuto(); return 0;
+    case Richiesta::Cosa::versione: std::cout << versione(); return 0;
+    case Richiesta::Cosa::calcolo: return calcolaDaComando(chiesto.forma);
+    case Richiesta::Cosa::disegno: return disegnaDaComando(chiesto.forma);
+    case Richiesta::Cosa::errore: break;
     }
-    const std::string_view primo = resto.front();
-    if (nomeDiForma(primo)) {
-        return disegno ? disegnaDaComando(resto) : calcolaDaComando(resto);
-    }
-    const bool aiuto = primo == "--help" || primo == "-h";
-    if (disegno || fineOpzioni || (!aiuto && primo != "--version")) {
-        std::cerr << "forme: argomento non valido: " << citato(primo)
-                  << " (le forme sono quadrato, rettangolo, triangolo, rombo e cerchio; vedi "
-                     "forme --help)\n";
-        return 2;
-    }
-    if (resto.size() > 1) {
-        std::cerr << "forme: troppi argomenti (vedi forme --help)\n";
-        return 2;
-    }
-    if (aiuto) {
-        scriviAiuto();
-    } else {
-        std::cout << versione();
-    }
-    return 0;
+    std::cerr << "forme: " << chiesto.errore << '\n';
+    return 2;
 }
 
 }  // namespace
@@ -281,14 +257,18 @@ int main(int argc, char* argv[]) {
         std::ios::sync_with_stdio(false);
         std::cin.tie(nullptr);
         std::cout.exceptions(std::ios::badbit);
-        const int stato = avvia(std::span(argv, static_cast<std::size_t>(argc)));
+        // dopo sync_with_stdio, che rifà i buffer dei flussi; i messaggi qui sotto, dopo
+        // la sua fine, sono in ASCII
+        const console::TestoUtf8 testo;
+        const int stato =
+            avvia(console::argomenti(std::span(argv, static_cast<std::size_t>(argc))));
         std::cout.flush();
         return stato;
     } catch (const std::ios_base::failure&) {
         const int errore = errno;
         std::cerr.tie(nullptr);  // std::cerr non riprova a svuotare std::cout
-        std::cerr << "forme: scrittura sullo standard output non riuscita: "
-                  << std::strerror(errore) << '\n';
+        std::cerr << "forme: scrittura sullo standard output non riuscita: " << motivo(errore)
+                  << '\n';
         return 3;
     } catch (const std::bad_alloc&) {
         std::cerr.tie(nullptr);

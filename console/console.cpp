@@ -34,11 +34,6 @@ void mostraPrimaDiAttendere() {
     }
 }
 
-// Una parola più lunga non è un numero che si possa voler scrivere: è rifiutata
-// senza essere tenuta, così la memoria non cresce con l'input. Una riga del
-// terminale è lunga al più 4095 caratteri.
-constexpr std::size_t parolaMassima = 4096;
-
 // La prossima parola dell'ingresso, dopo gli spazi: i suoi caratteri fino al
 // prossimo spazio o alla fine dell'input, al più parolaMassima più uno: una
 // parola più lunga di parolaMassima è troppo lunga, e il suo resto resta
@@ -94,13 +89,12 @@ long double leggiNumero(std::string_view richiesta) {
         if (!leggiParola(std::cin, testo)) {
             throw FineInput{};
         }
-        if (testo.size() <= parolaMassima) {
-            if (const auto numero = numeroDaTesto(testo)) {
-                return *numero;
-            }
+        const Numero numero = numeroLetto(testo);
+        if (numero.valore) {
+            return *numero.valore;
         }
         std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-        std::cout << '\t' << valoreNonValido << '\n';
+        std::cout << '\t' << numero.rifiuto << '\n';
     }
 }
 

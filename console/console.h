@@ -1,6 +1,9 @@
 #pragma once
 
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // Lo strato di console: pulire lo schermo, leggere un tasto, leggere un numero.
 // Testi e numeri si scrivono su std::cout, i numeri si leggono da std::cin.
@@ -39,6 +42,38 @@ bool mostraDisegni();
 
 // Mostra accanto al testo il disegno dell'ultimo risultato: un documento SVG.
 void disegno(std::string_view svg);
+
+// Gli argomenti del programma, senza il suo nome, come li ha scritti l'utente, in
+// UTF-8. Su Windows vengono dalla riga di comando in UTF-16: argv li avrebbe nella
+// code page del sistema, senza le lettere che essa non ha.
+#ifdef _WIN32
+std::vector<std::string> argomenti(std::span<char* const> argv);
+#else
+inline std::vector<std::string> argomenti(std::span<char* const> argv) {
+    if (argv.empty()) {
+        return {};
+    }
+    return {argv.begin() + 1, argv.end()};
+}
+#endif
+
+// Per la durata di main: il testo UTF-8 che il programma scrive si vede sulla
+// console com'è scritto. Su Windows lo standard output e lo standard error che
+// sono la console vi scrivono in UTF-16, qualunque sia la sua code page, senza
+// cambiarne le impostazioni; altrove il terminale riceve i byte come sono.
+class TestoUtf8 {
+public:
+    TestoUtf8();
+    ~TestoUtf8();  // NOLINT(performance-trivially-destructible): su Windows rimette i flussi
+    TestoUtf8(const TestoUtf8&) = delete;
+    TestoUtf8& operator=(const TestoUtf8&) = delete;
+    TestoUtf8(TestoUtf8&&) = delete;
+    TestoUtf8& operator=(TestoUtf8&&) = delete;
+};
+#ifndef _WIN32
+inline TestoUtf8::TestoUtf8() = default;
+inline TestoUtf8::~TestoUtf8() = default;
+#endif
 
 // Per la durata del programma: se l'ingresso è un terminale, i tasti si leggono
 // da lì e il terminale è rimesso com'era anche quando un segnale interrompe o

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <sstream>
 #include <string>
 
 namespace console {
@@ -57,22 +59,60 @@ bool scrittoZero(std::string_view testo) {
     return mantissa.find_first_of("123456789") == std::string_view::npos;
 }
 
+// Infinito e NaN come li scrive la libreria C (inf, infinity, nan, nan(...)), in
+// maiuscolo o minuscolo, con un segno facoltativo.
+bool infinitoONan(std::string_view testo) {
+    if (!testo.empty() && (testo.front() == '+' || testo.front() == '-')) {
+        testo.remove_prefix(1);
+    }
+    std::string minuscolo;
+    for (const char carattere : testo.substr(0, 9)) {
+        minuscolo += (carattere >= 'A' && carattere <= 'Z')
+                         ? static_cast<char>(carattere - 'A' + 'a')
+                         : carattere;
+    }
+    return minuscolo == "inf" || minuscolo == "infinity" || minuscolo == "nan" ||
+           (minuscolo.starts_with("nan(") && testo.ends_with(')'));
+}
+
+// Un limite dell'intervallo come lo scrive il programma: sei cifre significative.
+std::string limite(long double valore) {
+    std::ostringstream testo;
+    testo << valore;
+    return testo.str();
+}
+
 }  // namespace
 
-std::optional<long double> numeroDaTesto(std::string_view testo) {
+Numero numeroLetto(std::string_view testo) {
+    if (testo.size() > parolaMassima) {
+        return {std::nullopt,
+                "Valore non valido: più di " + std::to_string(parolaMassima) + " caratteri."};
+    }
+    if (infinitoONan(testo)) {
+        return {std::nullopt,
+                "Valore non valido: infinito e NaN non sono misure; scrivi un numero."};
+    }
     if (!formaDiNumero(testo)) {
-        return std::nullopt;
+        return {std::nullopt,
+                "Valore non valido: scrivi un numero, con il punto come separatore decimale."};
     }
     if (scrittoZero(testo)) {
-        return testo.front() == '-' ? -0.0L : 0.0L;
+        return {testo.front() == '-' ? -0.0L : 0.0L, {}};
     }
     const std::string conTerminatore{testo};
     const long double numero = std::strtold(conTerminatore.c_str(), nullptr);
     // Troppo grande (infinito) o sotto il minimo normale (anche arrotondato a zero).
-    if (!std::isnormal(numero)) {
-        return std::nullopt;
+    if (std::isinf(numero)) {
+        return {std::nullopt, "Valore fuori dall'intervallo: il numero più grande è circa " +
+                                  limite(std::numeric_limits<long double>::max()) + "."};
     }
-    return numero;
+    if (!std::isnormal(numero)) {
+        return {std::nullopt,
+                "Valore fuori dall'intervallo: il numero più piccolo, oltre lo zero, è circa " +
+                    limite(std::numeric_limits<long double>::min()) + "."};
+    }
+    return {numero, {}};
 }
 
 }  // namespace console

@@ -1,5 +1,7 @@
 #include "console/tasto.h"
 
+#include "console/utf8.h"
+
 namespace console {
 
 namespace {
@@ -12,42 +14,11 @@ struct Fine {
     bool incompleto;
 };
 
-// Quanti byte di continuazione (10xxxxxx) seguono il primo byte di un
-// carattere UTF-8; 0 per un byte ASCII o che non può cominciare un carattere.
-std::size_t continuazioni(unsigned char primo) {
-    if (primo >= 0xF8) {
-        return 0;
-    }
-    if (primo >= 0xF0) {
-        return 3;
-    }
-    if (primo >= 0xE0) {
-        return 2;
-    }
-    if (primo >= 0xC0) {
-        return 1;
-    }
-    return 0;
-}
-
-bool continuazione(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
 // Il carattere che comincia in da: un byte, o un carattere UTF-8 intero. Un
 // carattere interrotto da un byte che non lo continua finisce lì.
 Fine carattere(std::span<const unsigned char> byte, std::size_t da) {
-    const std::size_t ultimo = da + continuazioni(byte[da]);
-    std::size_t dopo = da + 1;
-    for (; dopo <= ultimo; ++dopo) {
-        if (dopo == byte.size()) {
-            return {dopo, true};
-        }
-        if (!continuazione(byte[dopo])) {
-            break;
-        }
-    }
-    return {dopo, false};
+    const CarattereUtf8 letto = carattereUtf8(std::as_bytes(byte.subspan(da)));
+    return {da + letto.lunghezza, letto.stato == CarattereUtf8::Stato::troncato};
 }
 
 // Il resto di una sequenza CSI dopo Esc [: parametri e intermedi fino al byte

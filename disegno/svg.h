@@ -9,17 +9,19 @@
 #include "shapes/tela.h"
 
 // Il disegno di una forma come documento SVG a sé: la forma in scala, centrata in
-// un'immagine di misura fissa, con le misure accanto a ciò che misurano, il nome
-// in alto, l'area e il perimetro in basso. Nero su bianco; titolo e descrizione
-// in italiano per chi legge con un lettore di schermo. Lo scrivono forme --svg e
-// la pagina web.
+// un'immagine di misura fissa, con le misure accanto a ciò che misurano (mai sopra
+// la forma o un'altra scritta), il nome in alto, l'area e il perimetro in basso.
+// Nero su bianco; titolo e descrizione in italiano per chi legge con un lettore di
+// schermo. Lo scrivono forme --svg e la pagina web.
 std::string disegnoSvg(const Forma& forma);
 
 // La tela che scrive SVG: raccoglie ciò che la forma disegna e, quando il disegno
-// è completo, lo porta in scala e scrive il documento.
+// è completo, trova il posto delle scritte, porta la forma in scala e scrive il
+// documento.
 class Svg final : public Tela {
 public:
-    // L'immagine e l'area in cui la forma sta, con i margini per le scritte.
+    // L'immagine e l'area che la forma riempie, con i margini per le scritte; la
+    // forma è più piccola se le scritte non vi hanno posto.
     static constexpr int larghezza = 640;
     static constexpr int altezza = 480;
     static constexpr int areaSinistra = 170;

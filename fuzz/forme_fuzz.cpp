@@ -1,7 +1,8 @@
 // Byte qualsiasi come standard input dell'intero programma: la sessione deve
 // finire da sé, senza errori di memoria, comportamenti indefiniti o perdite. Gli
 // stessi byte, divisi in parole, sono anche gli argomenti di forme --svg: ogni
-// forma accettata dà un disegno XML ben formato, con coordinate finite.
+// forma accettata dà un disegno XML ben formato, con coordinate finite, in cui
+// nessuna scritta tocca la forma o un'altra scritta o esce dall'immagine.
 
 #include <cmath>
 #include <cstddef>
@@ -16,6 +17,7 @@
 #include "app/comando.h"
 #include "app/forme.h"
 #include "tests/flussi.h"
+#include "tests/scritte_libere.h"
 #include "tests/svg_letto.h"
 
 namespace {
@@ -30,21 +32,17 @@ std::vector<std::string> parole(const std::string& testo) {
     return trovate;
 }
 
-// Il disegno di una forma accettata: XML ben formato, ogni numero degli attributi finito.
+// Il disegno di una forma accettata: XML ben formato, ogni numero degli attributi
+// finito, le scritte libere.
 void disegnoBenFatto(const std::string& testo) {
-    std::vector<std::string> argomenti = parole(testo);
+    const std::vector<std::string> argomenti = parole(testo);
     if (argomenti.empty() || !nomeDiForma(argomenti[0])) {
         return;
-    }
-    std::vector<char*> puntatori;
-    puntatori.reserve(argomenti.size());
-    for (std::string& argomento : argomenti) {
-        puntatori.push_back(argomento.data());
     }
     std::ostringstream errori;
     std::streambuf* const erroriPrima = std::cerr.rdbuf(errori.rdbuf());
     Flussi flussi;
-    const int stato = disegnaDaComando(puntatori);
+    const int stato = disegnaDaComando(argomenti);
     std::cerr.rdbuf(erroriPrima);
     if (stato != 0) {
         return;
@@ -55,9 +53,9 @@ void disegnoBenFatto(const std::string& testo) {
     }
     for (const Elemento& elemento : *elementi) {
         for (const auto& [nome, valore] : elemento.attributi) {
-            if (nome == "xmlns" || nome == "id" || nome.starts_with("aria") || nome == "role" ||
-                nome.starts_with("font") || nome.starts_with("text") || nome == "fill" ||
-                nome == "stroke" || nome.starts_with("stroke-line")) {
+            if (nome == "xmlns" || nome == "lang" || nome == "id" || nome.starts_with("aria") ||
+                nome == "role" || nome.starts_with("font") || nome.starts_with("text") ||
+                nome == "fill" || nome == "stroke" || nome.starts_with("stroke-line")) {
                 continue;
             }
             const std::optional<std::vector<double>> numeriLetti = numeri(valore);
@@ -70,6 +68,9 @@ void disegnoBenFatto(const std::string& testo) {
                 }
             }
         }
+    }
+    if (!scritteLibere::difetti(*elementi).empty()) {
+        __builtin_trap();
     }
 }
 

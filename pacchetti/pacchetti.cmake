@@ -47,8 +47,24 @@ else()
             \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/forme\"
             COMMAND_ERROR_IS_FATAL ANY)
     endif()")
+    # I completamenti, dove ogni shell li cerca da sé: bash-completion e fish sotto
+    # share del prefisso (anche ~/.local), zsh nelle cartelle di $fpath, che per i
+    # pacchetti Debian (prefisso /usr) è vendor-completions e per il resto (il
+    # prefisso predefinito /usr/local) site-functions. Il prefisso si sa solo
+    # installando (cmake --install --prefix, o /usr nel pacchetto): lo decide lo
+    # script d'installazione.
     install(FILES completamento/forme.bash
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME forme)
+    install(FILES completamento/forme.fish DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
+    install(CODE "
+        if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
+            set(forme_zsh vendor-completions)
+        else()
+            set(forme_zsh site-functions)
+        endif()
+        file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/zsh/\${forme_zsh}\"
+            TYPE FILE PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
+            FILES \"${PROJECT_SOURCE_DIR}/completamento/_forme\")")
 
     # La pagina di manuale con la versione, compressa come Debian la vuole:
     # gzip -9, senza nome né data del file (-n), così il pacchetto è riproducibile.
@@ -86,6 +102,12 @@ else()
             CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/pacchetti/lintian-overrides)
         install(FILES ${documenti}/lintian-overrides
             DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME forme)
+        # La mappa del linker dice quali librerie sono entrate in forme: il .deb le
+        # dichiara nei campi Built-Using e Static-Built-Using, dopo che cpack lo ha fatto.
+        target_link_options(forme PRIVATE "LINKER:-Map=${documenti}/forme.map")
+        set(CPACK_FORME_MAPPA ${documenti}/forme.map)
+        set(CPACK_FORME_COSTRUITO_CON ${PROJECT_SOURCE_DIR}/pacchetti/costruito-con.sh)
+        set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/pacchetti/cpack-dopo.cmake)
     endif()
 
     # Il pacchetto Debian. L'architettura è quella per cui si compila, anche in una

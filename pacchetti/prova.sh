@@ -6,11 +6,12 @@
 # protezioni di forme (pacchetti/protezioni.sh, con l'eseguibile della build
 # accanto al .deb per i nomi delle funzioni). Quello
 # dell'architettura di questa macchina si installa con apt-get: forme, la pagina di
-# manuale e il completamento in una bash interattiva, i file controllati con
-# dpkg --verify; poi apt-get remove --purge non lascia nulla. Gli altri: forme del
+# manuale e il completamento con Tab in bash, zsh e fish interattive, i file
+# controllati con dpkg --verify; poi apt-get remove --purge non lascia nulla. Gli altri: forme del
 # pacchetto sotto qemu-user. Uno .zip: forme.exe, README.txt e LICENSE.txt con le
 # righe di Windows, le protezioni di forme.exe, e forme.exe sotto Wine.
-# Servono lintian, dpkg-dev, man-db, bash-completion, tmux, qemu-user e wine64.
+# Servono lintian, dpkg-dev, man-db, bash-completion, zsh, fish, tmux, qemu-user e
+# wine64.
 set -euo pipefail
 
 protezioni=$(dirname "$(realpath "$0")")/protezioni.sh
@@ -56,8 +57,10 @@ contenuto_deb() {
 ./usr/share/bash-completion/completions/forme -rw-r--r-- root/root
 ./usr/share/doc/forme/changelog.gz -rw-r--r-- root/root
 ./usr/share/doc/forme/copyright -rw-r--r-- root/root
+./usr/share/fish/vendor_completions.d/forme.fish -rw-r--r-- root/root
 ./usr/share/lintian/overrides/forme -rw-r--r-- root/root
-./usr/share/man/man1/forme.1.gz -rw-r--r-- root/root"
+./usr/share/man/man1/forme.1.gz -rw-r--r-- root/root
+./usr/share/zsh/vendor-completions/_forme -rw-r--r-- root/root"
     ottenuto=$(dpkg-deb -c "$1" | awk '$1 !~ /^d/ { print $6, $1, $2 }' | LC_ALL=C sort)
     uguale "$1: i file del pacchetto" "$atteso" "$ottenuto"
     ottenuto=$(dpkg-deb -c "$1" | awk '$1 ~ /^d/ && ($1 != "drwxr-xr-x" || $2 != "root/root")')
@@ -66,7 +69,8 @@ contenuto_deb() {
     # staticamente, se non dalla libreria C dove la carica (armhf, PIE)
     uguale "$1: sezione e priorità" $'math\noptional' "$(dpkg-deb -f "$1" Section Priority | sed 's/^[^:]*: //')"
     [ -n "$(dpkg-deb -f "$1" Maintainer)" ] || fallito "$1: manca il campo Maintainer"
-    local dipendenze forme="$cartella/forme-$(basename "$1")"
+    local dipendenze forme="$cartella/forme-$(basename "$1")" campo voce installati
+    local campi=(Static-Built-Using)
     dipendenze=$(dpkg-deb -f "$1" Depends Pre-Depends)
     dpkg-deb --fsys-tarfile "$1" | tar -xO ./usr/bin/forme >"$forme"
     if readelf -lW "$forme" | grep -q '^ *INTERP '; then
@@ -74,7 +78,21 @@ contenuto_deb() {
             fallito "$1: forme carica la libreria C, e dipende da: ${dipendenze:-niente}"
     else
         [ -z "$dipendenze" ] || fallito "$1: forme è statico, e dipende da $dipendenze"
+        campi+=(Built-Using)  # la libreria C è dentro forme
     fi
+    # ciò che il collegamento statico vi ha messo: i pacchetti sorgente, ognuno con
+    # la versione di un pacchetto installato su questa macchina, che lo ha compilato
+    installati=$(dpkg-query -W -f='${source:Package} (= ${source:Version})\n' | sort -u)
+    for campo in "${campi[@]}"; do
+        [ -n "$(dpkg-deb -f "$1" "$campo")" ] || fallito "$1: manca il campo $campo"
+        while read -r voce; do
+            grep -qxF "$voce" <<<"$installati" ||
+                fallito "$1: $campo nomina «$voce», che non è il sorgente di un pacchetto installato"
+        done < <(dpkg-deb -f "$1" "$campo" | tr ',' '\n' | sed 's/^ *//')
+        echo "$1: $campo: $(dpkg-deb -f "$1" "$campo")"
+    done
+    [[ $(dpkg-deb -f "$1" Static-Built-Using) == *"ncurses ("* ]] ||
+        fallito "$1: Static-Built-Using non nomina ncurses, la cui libreria tinfo è in forme"
 }
 
 lintian_deb() {
@@ -88,27 +106,54 @@ lintian_deb() {
     dpkg-deb --fsys-tarfile "$1" | tar -xO ./usr/share/lintian/overrides/forme | grep -v '^#'
 }
 
-# Il completamento di forme ro, con il tasto Tab in una bash interattiva su un
-# terminale (tmux), configurata come quella di un nuovo utente Debian.
-completamento_interattivo() {
-    local rc="$cartella/bashrc" schermo="" i
-    printf '. /etc/skel/.bashrc\nPS1="pronto> "\n' >"$rc"
-    "${tmux[@]}" new-session -d -x 80 -y 10 "HISTFILE=/dev/null bash --rcfile '$rc' -i"
-    for ((i = 0; i < 300; i++)); do  # fino a 30 s: è un limite contro il blocco, non un'attesa
-        schermo=$("${tmux[@]}" capture-pane -p)
-        [[ $schermo == *"pronto> "* ]] && break
-        sleep 0.1
-    done
-    "${tmux[@]}" send-keys 'forme ro' Tab
+# Attende al più 30 s che lo schermo di tmux mostri il testo: un limite contro il
+# blocco, non un'attesa. Lo schermo resta in $schermo.
+schermo=""
+attendi_schermo() {
+    local i
     for ((i = 0; i < 300; i++)); do
         schermo=$("${tmux[@]}" capture-pane -p)
-        [[ $schermo == *"pronto> forme rombo"* ]] && break
+        [[ $schermo == *"$1"* ]] && return 0
         sleep 0.1
     done
-    "${tmux[@]}" kill-server
-    [[ $schermo == *"pronto> forme rombo"* ]] ||
-        fallito "in bash -i, Tab non completa 'forme ro' in 'forme rombo'; lo schermo:
+    return 1
+}
+
+# Il completamento con il tasto Tab in una shell interattiva su un terminale
+# (tmux), configurata come quella di un nuovo utente con il prompt "pronto> ":
+# forme ro diventa forme rombo, forme --svg t forme --svg triangolo. Il comando
+# completato si esegue: l'uso della forma nell'errore dice che cosa c'era sulla
+# riga (un suggerimento grigio di fish, non accettato, non basta).
+# completamento_interattivo NOME COMANDO
+completamento_interattivo() {
+    local nome=$1 comando=$2 prova
+    "${tmux[@]}" new-session -d -x 100 -y 20 "$comando"
+    attendi_schermo "pronto>" || fallito "$nome non mostra il prompt; lo schermo:
 $schermo"
+    for prova in 'forme ro:uso: forme rombo LATO ALTEZZA' 'forme --svg t:uso: forme triangolo A B C'; do
+        "${tmux[@]}" send-keys "${prova%%:*}" Tab
+        "${tmux[@]}" send-keys Enter
+        attendi_schermo "${prova#*:}" ||
+            fallito "in $nome, Tab non completa '${prova%%:*}'; lo schermo:
+$schermo"
+    done
+    "${tmux[@]}" kill-server
+    echo "completamento di forme con Tab in $nome"
+}
+
+# bash, zsh con compinit e fish, ciascuna con la configurazione di un utente nuovo.
+completamenti_interattivi() {
+    printf '. /etc/skel/.bashrc\nPS1="pronto> "\n' >"$cartella/bashrc"
+    completamento_interattivo "bash -i" "HISTFILE=/dev/null bash --rcfile '$cartella/bashrc' -i"
+    mkdir -p "$cartella/zsh"
+    printf 'autoload -Uz compinit && compinit -d %s\nPS1="pronto> "\n' \
+        "$cartella/zsh/.zcompdump" >"$cartella/zsh/.zshrc"
+    completamento_interattivo "zsh -i" "HISTFILE=/dev/null ZDOTDIR='$cartella/zsh' zsh -i"
+    mkdir -p "$cartella/fish/config/fish" "$cartella/fish/dati"
+    printf 'set -g fish_greeting\nfunction fish_prompt; echo -n "pronto> "; end\n' \
+        >"$cartella/fish/config/fish/config.fish"
+    completamento_interattivo fish \
+        "XDG_CONFIG_HOME='$cartella/fish/config' XDG_DATA_HOME='$cartella/fish/dati' fish"
 }
 
 # I file del pacchetto che dpkg escluderebbe (path-exclude in /etc/dpkg/dpkg.cfg.d/,
@@ -142,7 +187,7 @@ prova_deb_installato() {
     uguale "man -w forme" /usr/share/man/man1/forme.1.gz "$(man -w forme)"
     man forme 2>/dev/null | grep -q 'area e perimetro di alcune forme geometriche' ||
         fallito "man forme non mostra la pagina"
-    completamento_interattivo
+    completamenti_interattivi
     [ -z "$(dpkg --verify forme)" ] || fallito "dpkg --verify forme: $(dpkg --verify forme)"
 
     local -a elenco
@@ -152,8 +197,9 @@ prova_deb_installato() {
     dpkg-query -W -f='${Status}' forme 2>/dev/null | grep -q 'installed' &&
         fallito "forme è ancora installato"
     for file in "${elenco[@]}"; do
-        # restano solo le cartelle di altri pacchetti, come /usr/bin
-        if [ -e "$file" ] || [ -L "$file" ]; then
+        # restano solo la radice (/., nell'elenco di dpkg-deb) e le cartelle di
+        # altri pacchetti, come /usr/bin
+        if [ "$file" != /. ] && { [ -e "$file" ] || [ -L "$file" ]; }; then
             if ! [ -d "$file" ] || ! dpkg-query -S "$file" >/dev/null 2>&1; then
                 fallito "dopo apt-get remove --purge forme resta $file"
             fi

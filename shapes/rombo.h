@@ -52,7 +52,7 @@ public:
         const std::array<Punto, 4> vertici = {
             {{0, 0}, {l, 0}, {l + spostamento, h}, {spostamento, h}}};
         // l'altezza a metà del tratto in cui i due lati orizzontali si affacciano,
-        // scritta alla sua sinistra, dove c'è posto anche in un rombo schiacciato
+        // scritta alla sua sinistra o, in un rombo schiacciato, sopra la sua cima
         const long double x = (spostamento + l) / 2;
         const Punto piede = {x, 0};
         const Punto cima = {x, h};

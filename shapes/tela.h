@@ -30,8 +30,9 @@ public:
     virtual void segmento(Punto da, Punto a) = 0;
     virtual void segmentoTratteggiato(Punto da, Punto a) = 0;
     // Una misura data, scritta come la stampa la scrive ("lato a = 3"), accanto al
-    // segmento da `da` ad `a`, alla sua destra: per un lato di un contorno
-    // antiorario, fuori dalla forma.
+    // segmento da `da` ad `a`, alla sua destra (per un lato di un contorno
+    // antiorario, fuori dalla forma) o, se lì non sta, oltre una sua estremità:
+    // mai sopra la forma o un'altra scritta.
     virtual void misura(Punto da, Punto a, std::string_view etichetta, long double valore) = 0;
     // Un risultato, scritto come la stampa lo scrive ("area = 6"), sotto il disegno.
     virtual void risultato(std::string_view etichetta, long double valore) = 0;

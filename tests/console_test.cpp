@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,15 +14,29 @@
 namespace {
 
 constexpr const char* richiesta = "\tInserisci il lato : ";
-constexpr const char* rifiuto =
+const std::string rifiuto =
     "\tValore non valido: scrivi un numero, con il punto come separatore decimale.\n";
+
+// I rifiuti dei numeri fuori dall'intervallo, con i limiti dei long double di qui.
+std::string fuori(const std::string& frase, long double limite) {
+    std::ostringstream riga;
+    riga << "\tValore fuori dall'intervallo: " << frase << limite << ".\n";
+    return riga.str();
+}
+const std::string troppoGrande =
+    fuori("il numero più grande è circa ", std::numeric_limits<long double>::max());
+const std::string troppoPiccolo = fuori("il numero più piccolo, oltre lo zero, è circa ",
+                                        std::numeric_limits<long double>::min());
+const std::string infinito =
+    "\tValore non valido: infinito e NaN non sono misure; scrivi un numero.\n";
 
 struct CasoNumero {
     const char* nome;
     const char* ingresso;
     long double numero;
-    int rifiuti;           // quante volte la richiesta è ripetuta
-    const char* nonLetto;  // ciò che resta per la lettura seguente
+    int rifiuti;                          // quante volte la richiesta è ripetuta
+    const char* nonLetto;                 // ciò che resta per la lettura seguente
+    const std::string* frase = &rifiuto;  // la riga di ogni rifiuto
 };
 
 void PrintTo(const CasoNumero& caso, std::ostream* uscita) {
@@ -35,7 +51,7 @@ TEST_P(LetturaNumero, AccettaORifiuta) {
     EXPECT_EQ(console::leggiNumero(richiesta), caso.numero);
     std::string atteso = richiesta;
     for (int i = 0; i < caso.rifiuti; ++i) {
-        atteso += std::string{rifiuto} + richiesta;
+        atteso += *caso.frase + richiesta;
     }
     EXPECT_EQ(flussi.scritto(), atteso);
     EXPECT_EQ(flussi.nonLetto(), caso.nonLetto);
@@ -54,14 +70,14 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoNumero{"Testo", "abc\n7\n", 7, 1, "\n"},
                     CasoNumero{"VirgolaDecimale", "3,5\n7\n", 7, 1, "\n"},
                     CasoNumero{"LettereDopoIlNumero", "5abc 6\n7\n", 7, 1, "\n"},
-                    CasoNumero{"FuoriIntervallo", "1e99999\n7\n", 7, 1, "\n"},
+                    CasoNumero{"FuoriIntervallo", "1e99999\n7\n", 7, 1, "\n", &troppoGrande},
                     CasoNumero{"EsponenteMancante", "1e\n7\n", 7, 1, "\n"},
                     CasoNumero{"SoloSegno", "- 3\n7\n", 7, 1, "\n"},
                     CasoNumero{"DueRifiuti", "x\ny\n7 8\n", 7, 2, " 8\n"},
-                    CasoNumero{"SottoIlMinimoNormale", "1e-4950\n7\n", 7, 1, "\n"},
-                    CasoNumero{"ArrotondatoAZero", "1e-5000\n7\n", 7, 1, "\n"},
+                    CasoNumero{"SottoIlMinimoNormale", "1e-4950\n7\n", 7, 1, "\n", &troppoPiccolo},
+                    CasoNumero{"ArrotondatoAZero", "1e-5000\n7\n", 7, 1, "\n", &troppoPiccolo},
                     CasoNumero{"ZeroConEsponenteEnorme", "0e-99999\n", 0, 0, "\n"},
-                    CasoNumero{"Infinito", "inf\n7\n", 7, 1, "\n"},
+                    CasoNumero{"Infinito", "inf\n7\n", 7, 1, "\n", &infinito},
                     CasoNumero{"Esadecimale", "0x10\n7\n", 7, 1, "\n"}),
     [](const testing::TestParamInfo<CasoNumero>& info) { return std::string{info.param.nome}; });
 
@@ -96,7 +112,8 @@ TEST(LetturaNumero, ParolaTroppoLunga) {
 
     Flussi rifiutata{"0" + lunga + " 6\n7\n"};
     EXPECT_EQ(console::leggiNumero(richiesta), 7);
-    EXPECT_EQ(rifiutata.scritto(), std::string{richiesta} + rifiuto + richiesta);
+    EXPECT_EQ(rifiutata.scritto(),
+              std::string{richiesta} + "\tValore non valido: più di 4096 caratteri.\n" + richiesta);
     EXPECT_EQ(rifiutata.nonLetto(), "\n");
 }
 

@@ -24,6 +24,7 @@
 #include "shapes/triangolo.h"
 #include "tests/flussi.h"
 #include "tests/processo.h"
+#include "tests/scritte_libere.h"
 #include "tests/svg_letto.h"
 
 namespace {
@@ -153,6 +154,19 @@ TEST_P(Disegno, CoordinateFiniteDentroLImmagine) {
         }
     }
     EXPECT_GT(coordinate, 0);
+}
+
+// Nessuna scritta tocca la forma, un segmento o un'altra scritta, e ognuna sta
+// nell'immagine.
+TEST_P(Disegno, ScritteCheNonToccanoNulla) {
+    for (const std::string& difetto : scritteLibere::difetti(elementi_)) {
+        ADD_FAILURE() << difetto << '\n' << svg_;
+    }
+}
+
+// La lingua del disegno, per i lettori di schermo e per chi lo sillaba.
+TEST_P(Disegno, InItaliano) {
+    EXPECT_EQ(elementi_.at(0).attributi.at("lang"), "it");
 }
 
 // Titolo e descrizione per i lettori di schermo; le misure e i risultati scritti
@@ -297,7 +311,80 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDisegno{"RomboZero", "rombo", {"0", "0"}, 0},
         CasoDisegno{"RomboEnorme", "rombo", {"1e2400", "3e2399"}, 0},
         CasoDisegno{"Cerchio", "cerchio", {"2"}}, CasoDisegno{"CerchioZero", "cerchio", {"0"}},
-        CasoDisegno{"CerchioMinuscolo", "cerchio", {"1e-2000"}}),
+        CasoDisegno{"CerchioMinuscolo", "cerchio", {"1e-2000"}},
+        // scritte lunghe, o forme in cui non stanno dove starebbero meglio
+        CasoDisegno{"RomboAltoMetaLato", "rombo", {"5", "2.5"}, 0},
+        CasoDisegno{"RomboBassissimo", "rombo", {"5", "0.1"}},
+        CasoDisegno{"RomboConDecimali", "rombo", {"12.345", "0.6789"}},
+        CasoDisegno{"RomboEsponenti", "rombo", {"1.23456e+300", "1.23456e+299"}},
+        CasoDisegno{"CerchioSeiCifre", "cerchio", {"0.333333"}},
+        CasoDisegno{"CerchioConDecimali", "cerchio", {"1234.56"}},
+        CasoDisegno{"CerchioConEsponente", "cerchio", {"123456789"}},
+        CasoDisegno{"CerchioEsponenteNegativo", "cerchio", {"1.23456e-300"}},
+        CasoDisegno{"RettangoloBassissimo", "rettangolo", {"123.456", "0.001"}},
+        CasoDisegno{"RettangoloAltissimo", "rettangolo", {"0.001", "123.456"}},
+        CasoDisegno{"RettangoloEsponenti", "rettangolo", {"1.23456e-300", "9.87654e+300"}},
+        CasoDisegno{"QuadratoEsponente", "quadrato", {"1.23456e-300"}, 4},
+        CasoDisegno{"TriangoloOttuso", "triangolo", {"1.23456", "1.23457", "2.46912"}},
+        CasoDisegno{
+            "TriangoloConEsponenti", "triangolo", {"1.23456e+100", "1.23457e+100", "1.23458e+100"}},
+        CasoDisegno{"TriangoloUnLatoCorto", "triangolo", {"12345.6", "12345.6", "0.000123456"}}),
     [](const testing::TestParamInfo<CasoDisegno>& info) { return std::string{info.param.nome}; });
+
+// Una serie di misure per ogni forma, dalle più regolari alle più schiacciate, con
+// numeri di ogni lunghezza: nessuna scritta tocca nulla.
+TEST(Disegno, ScritteLibereInUnaSerieDiMisure) {
+    const std::vector<long double> misure = {
+        0,    1e-7L,    0.001L, 0.01L,    0.123456L, 0.2L,      0.5L,        0.7071L, 1,
+        1.5L, 2,        2.5L,   3,        4.56789L,  5,         7.5L,        10,      12.345L,
+        50,   99.9999L, 500,    1234.56L, 1e6L,      123456789, 1.23456e300L};
+    int disegni = 0;
+    int errori = 0;
+    const auto controlla = [&](const Forma& forma, const std::string& come) {
+        const std::string svg = disegnoSvg(forma);
+        const std::optional<std::vector<Elemento>> elementi = LettoreXml{svg}.elementi();
+        ++disegni;
+        if (!elementi) {
+            ADD_FAILURE() << come << ": non è XML ben formato";
+            ++errori;
+            return;
+        }
+        const std::vector<std::string> difetti = scritteLibere::difetti(*elementi);
+        if (!difetti.empty() && errori++ < 5) {
+            ADD_FAILURE() << come << ": " << difetti.front() << '\n' << svg;
+        }
+    };
+    for (const long double a : misure) {
+        for (const auto& forma :
+             {formaNellIntervallo<Quadrato>(a), formaNellIntervallo<Cerchio>(a)}) {
+            if (forma) {
+                controlla(*forma, "quadrato o cerchio " + std::to_string(static_cast<double>(a)));
+            }
+        }
+        for (const long double b : misure) {
+            const std::string coppia = std::to_string(static_cast<double>(a)) + " " +
+                                       std::to_string(static_cast<double>(b));
+            if (auto rettangolo = formaNellIntervallo<Rettangolo>(a, b)) {
+                controlla(*rettangolo, "rettangolo " + coppia);
+            }
+            if (romboPossibile(a, b)) {
+                if (auto rombo = formaNellIntervallo<Rombo>(a, b)) {
+                    controlla(*rombo, "rombo " + coppia);
+                }
+            }
+            for (const long double c : misure) {
+                if (tipoDiLati(a, b, c) == Lati::impossibile) {
+                    continue;
+                }
+                if (auto triangolo = formaNellIntervallo<Triangolo>(a, b, c)) {
+                    controlla(*triangolo,
+                              "triangolo " + coppia + " " + std::to_string(static_cast<double>(c)));
+                }
+            }
+        }
+    }
+    EXPECT_GT(disegni, 1000);  // anche dove long double è double e le misure enormi escono
+    EXPECT_EQ(errori, 0);
+}
 
 }  // namespace

@@ -39,4 +39,14 @@ completa "" forme --svg quadrato ''
 completa "" forme quadrato ''
 completa "" forme ce 2
 test "$(bash -c '. "$1"; complete -p forme' sh "$completamento")" = "complete -F _forme forme"
+# i completamenti di zsh (sotto un prefisso che non è /usr, dove zsh cerca ciò che
+# l'amministratore installa) e di fish, leggibili da tutti; le shell li provano
+# interattive in pacchetti/prova.sh
+for file in share/zsh/site-functions/_forme share/fish/vendor_completions.d/forme.fish; do
+    if [ "$(stat -c %a "$destinazione/$file" 2>/dev/null)" != 644 ]; then
+        echo "manca $file, o non è leggibile da tutti" >&2
+        exit 1
+    fi
+done
+head -n 1 "$destinazione/share/zsh/site-functions/_forme" | grep -qx '#compdef forme'
 echo "installazione completa in $destinazione"

@@ -18,6 +18,7 @@ namespace {
 
 const std::string nonValido =
     "\tValore non valido: scrivi un numero, con il punto come separatore decimale.\n";
+const std::string troppoLungo = "\tValore non valido: più di 4096 caratteri.\n";
 
 // La memoria residente massima del processo finora (VmHWM), in KiB.
 long piccoDiMemoria(pid_t processo) {
@@ -59,7 +60,8 @@ class RigaLunga : public testing::TestWithParam<CasoRigaLunga> {};
 // parola "abc"; poi il quadrato si calcola con il numero seguente.
 TEST_P(RigaLunga, NonETenutaInMemoria) {
     const CasoRigaLunga& caso = GetParam();
-    const auto attesaDopo = [](const std::string& righe, bool rifiutata) {
+    // il rifiuto atteso, se la riga è rifiutata
+    const auto attesaDopo = [](const std::string& righe, const std::string& rifiuto) {
         Dialogo forme{{FORME_ESEGUIBILE}};
         EXPECT_TRUE(forme.attendi("e - Esci"));
         forme.scrivi("1");
@@ -69,8 +71,8 @@ TEST_P(RigaLunga, NonETenutaInMemoria) {
         for (std::size_t scritti = 0; scritti < righe.size(); scritti += pezzo) {
             forme.scrivi(righe.substr(scritti, pezzo));
         }
-        if (rifiutata) {
-            EXPECT_TRUE(forme.attendi(nonValido + "\tInserisci il lato : "));
+        if (!rifiuto.empty()) {
+            EXPECT_TRUE(forme.attendi(rifiuto + "\tInserisci il lato : "));
         }
         // fermo in lettura con la pipe vuota: ha letto tutto
         EXPECT_TRUE(attendiChe([&] { return pty::fermoInLettura(forme.pid()); }));
@@ -80,9 +82,9 @@ TEST_P(RigaLunga, NonETenutaInMemoria) {
         EXPECT_EQ(forme.fine(), 1);
         return picco;
     };
-    const long normale = attesaDopo("abc\n", true);
-    const long conLaRiga =
-        attesaDopo(std::string(32U << 20U, caso.carattere) + "\n", caso.rifiutata);
+    const long normale = attesaDopo("abc\n", nonValido);
+    const long conLaRiga = attesaDopo(std::string(32U << 20U, caso.carattere) + "\n",
+                                      caso.rifiutata ? troppoLungo : "");
     ASSERT_GT(normale, 0);
     EXPECT_LE(conLaRiga - normale, 2048) << normale << " KiB con abc, " << conLaRiga << " KiB";
 }

@@ -61,6 +61,55 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTesto{"ArrotondatoAZero", "1e-5000", std::nullopt}),
     [](const testing::TestParamInfo<CasoTesto>& info) { return std::string{info.param.nome}; });
 
+// Perché un testo non è un numero, detto per il suo difetto vero. I limiti
+// dell'intervallo sono quelli dei long double di questa macchina.
+TEST(Numero, RifiutoSecondoIlDifetto) {
+    using limiti = std::numeric_limits<long double>;
+    const auto scritto = [](long double limite) {
+        std::ostringstream testo;
+        testo << limite;
+        return testo.str();
+    };
+    const std::string nonNumero =
+        "Valore non valido: scrivi un numero, con il punto come separatore decimale.";
+    const std::string infinito =
+        "Valore non valido: infinito e NaN non sono misure; scrivi un numero.";
+    const std::string grande = "Valore fuori dall'intervallo: il numero più grande è circa " +
+                               scritto(limiti::max()) + ".";
+    const std::string piccolo =
+        "Valore fuori dall'intervallo: il numero più piccolo, oltre lo zero, è circa " +
+        scritto(limiti::min()) + ".";
+    const std::string lungo = "Valore non valido: più di 4096 caratteri.";
+    struct Caso {
+        std::string testo;
+        std::string rifiuto;
+    };
+    for (const Caso& caso : {
+             Caso{"5", ""},
+             Caso{"abc", nonNumero},
+             Caso{"3,5", nonNumero},
+             Caso{"0x10", nonNumero},
+             Caso{"", nonNumero},
+             Caso{"inf", infinito},
+             Caso{"-Infinity", infinito},
+             Caso{"NAN", infinito},
+             Caso{"nan(123)", infinito},
+             Caso{"+nan", infinito},
+             Caso{"information", nonNumero},
+             Caso{"1e99999", grande},
+             Caso{"-1e99999", grande},
+             Caso{"1e-99999", piccolo},
+             Caso{"0e99999", ""},
+             Caso{std::string(4095, '0') + "5", ""},
+             Caso{std::string(4096, '0') + "5", lungo},
+             Caso{std::string(5000, 'x'), lungo},
+         }) {
+        const console::Numero numero = console::numeroLetto(caso.testo);
+        EXPECT_EQ(numero.rifiuto, caso.rifiuto) << caso.testo.substr(0, 20);
+        EXPECT_EQ(numero.valore.has_value(), caso.rifiuto.empty()) << caso.testo.substr(0, 20);
+    }
+}
+
 // Lo zero negativo resta tale qui: è la lettura delle misure che lo fa diventare zero.
 TEST(Numero, MenoZero) {
     const auto zero = numeroDaTesto("-0");

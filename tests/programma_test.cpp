@@ -43,6 +43,18 @@ std::string schermata(const std::string& nome) {
 const std::string nonValido =
     "\tValore non valido: scrivi un numero, con il punto come separatore decimale.\n";
 const std::string negativa = "\tLa misura deve essere un numero positivo o zero.\n";
+const std::string infinitoONan =
+    "\tValore non valido: infinito e NaN non sono misure; scrivi un numero.\n";
+const std::string troppoLungo = "\tValore non valido: più di 4096 caratteri.\n";
+
+// I limiti dei long double di questa piattaforma come li scrive il programma.
+const std::string massimo = mantissaLongDouble == 53 ? "1.79769e+308" : "1.18973e+4932";
+const std::string minimo = mantissaLongDouble == 53 ? "2.22507e-308" : "3.3621e-4932";
+const std::string troppoGrande =
+    "\tValore fuori dall'intervallo: il numero più grande è circa " + massimo + ".\n";
+const std::string troppoPiccolo =
+    "\tValore fuori dall'intervallo: il numero più piccolo, oltre lo zero, è circa " + minimo +
+    ".\n";
 const std::string nonTriangolo =
     "\tI lati non formano un triangolo: ciascun lato deve essere al massimo la somma degli "
     "altri due.\n";
@@ -151,7 +163,7 @@ TEST(Programma, NumeriOltreIlDouble) {
         std::string esteso;     // x87, quadrupla
     };
     const std::string quadrato = menu + schermata("Quadrato") + "\tInserisci il lato : ";
-    const std::string rifiuto = quadrato + nonValido + "\tInserisci il lato : \n";
+    const std::string rifiuto = quadrato + troppoGrande + "\tInserisci il lato : \n";
     const std::vector<Caso> casi = {
         {"1\n1e99999\n", rifiuto, rifiuto},
         {"1\n1e400\n", rifiuto,
@@ -259,8 +271,8 @@ TEST(Programma, NumeriAiLimitiETriangoliDegeneri) {
         "3\n1 1 2.001\n1.1 2.2 3.3\nx\n"
         "e\n");
     const std::string atteso =
-        menu + schermata("Quadrato") + "\tInserisci il lato : " + nonValido +
-        "\tInserisci il lato : " + nonValido +
+        menu + schermata("Quadrato") + "\tInserisci il lato : " + troppoPiccolo +
+        "\tInserisci il lato : " + troppoPiccolo +
         "\tInserisci il lato : " + "\n\tlato = 0\n\tarea = 0\n\tperimetro = 0\n" + menu +
         schermata("Triangolo") + latiTriangolo +
         "\n\tlato a = 0.1\n\tlato b = 0.2\n\tlato c = 0.3\n\tarea = 0\n\tperimetro = 0.6\n" + menu +
@@ -332,38 +344,44 @@ TEST_P(ScritturaFallita, StatoTreEUnaRiga) {
 
 INSTANTIATE_TEST_SUITE_P(
     Programma, ScritturaFallita,
-    testing::Values(
-        CasoScrittura{"AiutoSuDiscoPieno",
-                      "exec \"$@\" >/dev/full",
-                      {"--help"},
-                      0,
-                      "No space left on device"},
-        CasoScrittura{
-            "VersioneSenzaUscita", "exec \"$@\" >&-", {"--version"}, 0, "Bad file descriptor"},
-        CasoScrittura{
-            "SessioneSuDiscoPieno", "exec \"$@\" >/dev/full", {}, 1, "No space left on device"},
-        CasoScrittura{"FormaDaComandoSuDiscoPieno",
-                      "exec \"$@\" >/dev/full",
-                      {"quadrato", "5"},
-                      0,
-                      "No space left on device"},
-        CasoScrittura{"DisegnoSuDiscoPieno",
-                      "exec \"$@\" >/dev/full",
-                      {"--svg", "triangolo", "3", "4", "5"},
-                      0,
-                      "No space left on device"},
-        CasoScrittura{"LungaSessioneSuDiscoPieno",
-                      "exec \"$@\" >/dev/full",
-                      {},
-                      20000,
-                      "No space left on device"},
-        // SIGPIPE ignorato: la pipe chiusa è un errore di scrittura come gli altri
-        CasoScrittura{"PipeChiusa",
-                      "stato=$(mktemp); trap '' PIPE; { \"$@\"; echo $? >\"$stato\"; } | "
-                      "head -c 1 >/dev/null; s=$(cat \"$stato\"); rm -f \"$stato\"; exit \"$s\"",
-                      {},
-                      20000,
-                      "Broken pipe"}),
+    testing::Values(CasoScrittura{"AiutoSuDiscoPieno",
+                                  "exec \"$@\" >/dev/full",
+                                  {"--help"},
+                                  0,
+                                  "spazio esaurito sul dispositivo"},
+                    CasoScrittura{"VersioneSenzaUscita",
+                                  "exec \"$@\" >&-",
+                                  {"--version"},
+                                  0,
+                                  "descrittore di file non valido"},
+                    CasoScrittura{"SessioneSuDiscoPieno",
+                                  "exec \"$@\" >/dev/full",
+                                  {},
+                                  1,
+                                  "spazio esaurito sul dispositivo"},
+                    CasoScrittura{"FormaDaComandoSuDiscoPieno",
+                                  "exec \"$@\" >/dev/full",
+                                  {"quadrato", "5"},
+                                  0,
+                                  "spazio esaurito sul dispositivo"},
+                    CasoScrittura{"DisegnoSuDiscoPieno",
+                                  "exec \"$@\" >/dev/full",
+                                  {"--svg", "triangolo", "3", "4", "5"},
+                                  0,
+                                  "spazio esaurito sul dispositivo"},
+                    CasoScrittura{"LungaSessioneSuDiscoPieno",
+                                  "exec \"$@\" >/dev/full",
+                                  {},
+                                  20000,
+                                  "spazio esaurito sul dispositivo"},
+                    // SIGPIPE ignorato: la pipe chiusa è un errore di scrittura come gli altri
+                    CasoScrittura{
+                        "PipeChiusa",
+                        "stato=$(mktemp); trap '' PIPE; { \"$@\"; echo $? >\"$stato\"; } | "
+                        "head -c 1 >/dev/null; s=$(cat \"$stato\"); rm -f \"$stato\"; exit \"$s\"",
+                        {},
+                        20000,
+                        "pipe interrotta"}),
     [](const testing::TestParamInfo<CasoScrittura>& info) { return std::string{info.param.nome}; });
 
 // Guidato attraverso le pipe da un programma che scrive ogni risposta solo dopo aver
@@ -428,7 +446,9 @@ TEST(Programma, Argomenti) {
                                                       {"--svg", "--"},
                                                       {"--svg", "--help"},
                                                       {"--svg", "--svg", "quadrato", "5"},
-                                                      {"--", "--svg", "quadrato", "5"}}) {
+                                                      {"--", "--svg", "quadrato", "5"},
+                                                      {"quadrato", "--svg", "5"},
+                                                      {"quadrato", "5", "--help"}}) {
         const Esecuzione run = forme("e\n", sbagliati);
         EXPECT_EQ(run.uscita, "");
         EXPECT_EQ(run.stato, 2) << sbagliati[0];
@@ -436,6 +456,46 @@ TEST(Programma, Argomenti) {
         EXPECT_EQ(run.errori.find('\n'), run.errori.size() - 1) << "una riga sola";
         EXPECT_EQ(run.errori.find("forme: "), run.errori.rfind("forme: "));
     }
+}
+
+// Ogni argomento sbagliato è detto per ciò che è: un'opzione sconosciuta, un'opzione
+// fuori posto, una forma che manca (la decisione completa è in opzioni_test.cpp).
+TEST(Programma, ArgomentiSbagliatiDettiPerCioCheSono) {
+    const std::string vedi = " (vedi forme --help)\n";
+    struct Caso {
+        std::vector<std::string> argomenti;
+        std::string errore;
+    };
+    for (const Caso& caso : {
+             Caso{{"-x"}, R"(forme: opzione sconosciuta: "-x")" + vedi},
+             Caso{{"--versione"}, R"(forme: opzione sconosciuta: "--versione")" + vedi},
+             Caso{{"quadrato", "--svg", "5"},
+                  "forme: l'opzione --svg va scritta prima della forma" + vedi},
+             Caso{{"--svg", "--help"},
+                  "forme: --help va scritta da sola, senza altri argomenti" + vedi},
+             Caso{{"--svg", "--"},
+                  "forme: --svg vuole dopo di sé una forma e le sue misure" + vedi},
+         }) {
+        const Esecuzione run = forme("", caso.argomenti);
+        EXPECT_EQ(run.errori, righe(caso.errore));
+        EXPECT_EQ(run.stato, 2);
+    }
+}
+
+// Una parola troppo lunga è rifiutata dal menu come dalla riga di comando, con la
+// stessa frase; la riga di comando la mostra accorciata.
+TEST(Programma, ParolaTroppoLungaComeSullaRigaDiComando) {
+    const std::string cifre = std::string(5000, '0') + "5";
+    const Esecuzione menuRun = forme("1\n" + cifre + "\n5\nx\ne\n");
+    EXPECT_EQ(menuRun.uscita,
+              righe(menu + schermata("Quadrato") + "\tInserisci il lato : " + troppoLungo +
+                    "\tInserisci il lato : " + "\n\tlato = 5\n\tarea = 25\n\tperimetro = 20\n" +
+                    menu + "\n"));
+    const Esecuzione comando = forme("", {"quadrato", cifre});
+    EXPECT_EQ(comando.errori,
+              righe("forme: Valore non valido: più di 4096 caratteri. (argomento \"" +
+                    std::string(40, '0') + "\"... di 5001 caratteri)\n"));
+    EXPECT_EQ(comando.stato, 2);
 }
 
 // Una forma dalla riga di comando: forme FORMA MISURE...
@@ -461,17 +521,18 @@ std::string uso(const std::string& forma) {
     return "forme: numero di misure sbagliato; uso: forme " + forma + "\n";
 }
 
-std::string nonValidoArgomento(const std::string& citazione) {
-    return "forme: argomento non valido: " + citazione +
-           " (le forme sono quadrato, rettangolo, triangolo, rombo e cerchio; vedi forme "
-           "--help)\n";
+const std::string elencoForme =
+    " (le forme sono quadrato, rettangolo, triangolo, rombo e cerchio; vedi forme --help)\n";
+
+std::string formaSconosciuta(const std::string& citazione) {
+    return "forme: forma sconosciuta: " + citazione + elencoForme;
 }
 
 // Che cosa serve a un caso oltre al programma.
 enum class Richiede {
     niente,
     oltreIlDouble,  // misure oltre l'intervallo del double
-    utf8,           // gli argomenti passati byte per byte, non attraverso una code page di Windows
+    nonUtf8,  // argomenti che non sono UTF-8: la riga di comando di Windows (UTF-16) non li ha
 };
 
 struct CasoComando {
@@ -497,8 +558,8 @@ TEST_P(FormaDaComando, UscitaErroriEStato) {
         GTEST_SKIP() << "qui long double non va oltre il double";
     }
 #ifdef FORME_RIGHE_WINDOWS
-    if (caso.richiede == Richiede::utf8) {
-        GTEST_SKIP() << "Wine passa gli argomenti a forme.exe convertiti nella code page ANSI";
+    if (caso.richiede == Richiede::nonUtf8) {
+        GTEST_SKIP() << "la riga di comando di Windows è UTF-16: un byte non UTF-8 non vi arriva";
     }
 #endif
     const Esecuzione run = forme("e\n1\n5\n", caso.argomenti);
@@ -548,6 +609,41 @@ TEST(Programma, DisegniDelReadme) {
             << disegno.file << " non è più ciò che forme scrive: rigeneralo con forme "
             << testing::PrintToString(disegno.argomenti);
     }
+}
+
+// Gli esempi del README nella sezione del disegno (`forme --svg ...` fra apici
+// inversi, anche su due righe) danno davvero un disegno. Quelli oltre il double
+// valgono solo dove long double va più in là.
+TEST(Programma, EsempiDelDisegnoNelReadme) {
+    std::ifstream file{FORME_SORGENTI "/README.md", std::ios::binary};
+    ASSERT_TRUE(file);
+    const std::string tutto{std::istreambuf_iterator<char>{file}, {}};
+    const auto sezione = tutto.find("### Il disegno di una forma");
+    ASSERT_NE(sezione, std::string::npos);
+    const std::string readme = tutto.substr(sezione, tutto.find("\n## ", sezione) - sezione);
+    const std::string segno = "`forme --svg ";
+    int esempi = 0;
+    for (auto da = readme.find(segno); da != std::string::npos; da = readme.find(segno, da)) {
+        da += 1;
+        const std::string esempio = readme.substr(da, readme.find('`', da) - da);
+        std::vector<std::string> argomenti;
+        std::istringstream parole{esempio};
+        for (std::string parola; parole >> parola;) {
+            argomenti.push_back(parola);
+        }
+        argomenti.erase(argomenti.begin());  // "forme"
+        const bool oltre = esempio.find("e4000") != std::string::npos ||
+                           esempio.find("e2000") != std::string::npos ||
+                           esempio.find("e-2400") != std::string::npos;
+        if (oltre && !oltreIlDouble) {
+            continue;
+        }
+        const Esecuzione run = forme("", argomenti);
+        EXPECT_EQ(run.stato, 0) << esempio << ": " << run.errori;
+        EXPECT_EQ(run.uscita.rfind("<?xml ", 0), 0U) << esempio;
+        ++esempi;
+    }
+    EXPECT_GE(esempi, oltreIlDouble ? 4 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -605,9 +701,28 @@ INSTANTIATE_TEST_SUITE_P(
         CasoComando{"TroppoGrande",
                     {"quadrato", "1e99999"},
                     "",
-                    rifiuto(nonValido, R"("1e99999")"),
+                    rifiuto(troppoGrande, R"("1e99999")"),
                     2,
                     Richiede::oltreIlDouble},
+        CasoComando{"Infinito", {"cerchio", "inf"}, "", rifiuto(infinitoONan, R"("inf")"), 2},
+        CasoComando{"Nan", {"rombo", "5", "NaN"}, "", rifiuto(infinitoONan, R"("NaN")"), 2},
+        CasoComando{"TroppoPiccolo",
+                    {"quadrato", "1e-99999"},
+                    "",
+                    rifiuto(troppoPiccolo, R"("1e-99999")"),
+                    2,
+                    Richiede::oltreIlDouble},
+        // la stessa regola della lettura: al più 4096 caratteri, e l'argomento accorciato
+        CasoComando{"QuattromilaNovantaseiCifre",
+                    {"quadrato", std::string(4095, '0') + "5"},
+                    "\n\tlato = 5\n\tarea = 25\n\tperimetro = 20\n",
+                    "",
+                    0},
+        CasoComando{"TroppeCifre",
+                    {"quadrato", std::string(5000, '0') + "5"},
+                    "",
+                    rifiuto(troppoLungo, '"' + std::string(40, '0') + "\"... di 5001 caratteri"),
+                    2},
         CasoComando{"ArgomentoVuoto", {"quadrato", ""}, "", rifiuto(nonValido, R"("")"), 2},
         CasoComando{"SpazioPrima", {"quadrato", " 5"}, "", rifiuto(nonValido, R"(" 5")"), 2},
         CasoComando{"Negativo", {"quadrato", "-2"}, "", rifiuto(negativa, R"("-2")"), 2},
@@ -661,11 +776,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     uso("rettangolo BASE ALTEZZA"),
                     2},
-        CasoComando{
-            "FormaSconosciuta", {"esagono", "3"}, "", nonValidoArgomento(R"("esagono")"), 2},
-        CasoComando{"NomeMaiuscolo", {"Quadrato", "5"}, "", nonValidoArgomento(R"("Quadrato")"), 2},
-        CasoComando{"SoloUnaMisura", {"5"}, "", nonValidoArgomento(R"("5")"), 2},
-        CasoComando{"OpzioneSconosciuta", {"-x"}, "", nonValidoArgomento(R"("-x")"), 2},
+        CasoComando{"FormaSconosciuta", {"esagono", "3"}, "", formaSconosciuta(R"("esagono")"), 2},
+        CasoComando{"NomeComeNelMenu",
+                    {"Quadrato", "5"},
+                    "\n\tlato = 5\n\tarea = 25\n\tperimetro = 20\n",
+                    "",
+                    0},
+        CasoComando{"SoloUnaMisura",
+                    {"5"},
+                    "",
+                    "forme: manca la forma: prima delle misure viene il suo nome" + elencoForme,
+                    2},
         // byte di controllo e UTF-8 non valido negli argomenti, mai scritti così come sono
         CasoComando{"EscapeInUnaMisura",
                     {"quadrato", "\x1b[2J5"},
@@ -676,26 +797,17 @@ INSTANTIATE_TEST_SUITE_P(
         CasoComando{"EscapeNelNome",
                     {"\x1b]0;forme\x07"},
                     "",
-                    nonValidoArgomento(R"("\x1b]0;forme\x07")"),
+                    formaSconosciuta(R"("\x1b]0;forme\x07")"),
                     2},
-        CasoComando{"ControlloC1",
-                    {"quadrato", "\u009b2J"},
-                    "",
-                    rifiuto(nonValido, R"("\u009b2J")"),
-                    2,
-                    Richiede::utf8},
+        CasoComando{
+            "ControlloC1", {"quadrato", "\u009b2J"}, "", rifiuto(nonValido, R"("\u009b2J")"), 2},
         CasoComando{"Utf8NonValido",
                     {"quadrato", "5\xff"},
                     "",
                     rifiuto(nonValido, R"("5\xff")"),
                     2,
-                    Richiede::utf8},
-        CasoComando{"LettereAccentate",
-                    {"perché"},
-                    "",
-                    nonValidoArgomento(R"("perché")"),
-                    2,
-                    Richiede::utf8}),
+                    Richiede::nonUtf8},
+        CasoComando{"LettereAccentate", {"perché"}, "", formaSconosciuta(R"("perché")"), 2}),
     [](const testing::TestParamInfo<CasoComando>& info) { return std::string{info.param.nome}; });
 
 // Gli esempi dell'aiuto, uno per forma, eseguiti come sono scritti.

@@ -1,9 +1,13 @@
 #!/bin/sh
 # forme.exe sotto Wine su un terminale (tmux), letto come lo mostra il terminale:
 # la console di Wine disegna con i propri movimenti del cursore, quindi si
-# confronta lo schermo (capture-pane), non i byte. Ogni attesa ha un limite.
+# confronta lo schermo (capture-pane), non i byte. Ogni attesa ha un limite. Poi
+# il testo non ASCII in una console che non è in UTF-8, scritto e letto dalla riga
+# di comando, con la code page della console uguale prima e dopo.
 # Uso: console_windows.sh TMUX WINE FORME.EXE (WINEPREFIX preparato dall'ambiente)
 set -eu
+# testo in UTF-8 fra il terminale, tmux e Wine, che ne fa la riga di comando in UTF-16
+export LC_ALL=C.UTF-8
 tmux=$1
 wine=$2
 forme=$3
@@ -72,4 +76,24 @@ schermo | grep -qx "stato=1" || fallisce "stato di uscita diverso da 1"
 # il menu resta, e il tasto e non vi è scritto dopo «Esci»
 schermo | grep -qx "[[:space:]]*e - Esci" || fallisce "il tasto del menu è stato scritto"
 if schermo | grep -qx "[[:space:]]*Quadrato"; then fallisce "una freccia o F5 hanno aperto il quadrato"; fi
-echo "console di Windows sotto Wine: tasti, pulizia, pausa e uscita come attesi"
+
+# In cmd, con la console nella sua code page (non UTF-8): l'aiuto con è e π, e una
+# forma scritta con una lettera accentata, mostrati come sono; la code page dopo
+# forme.exe è quella di prima.
+t kill-server
+windows() { "$wine" winepath -w "$1" 2>/dev/null; }
+prima=$(windows "$cartella")'\prima.txt'
+dopo=$(windows "$cartella")'\dopo.txt'
+echo 'set -g remain-on-exit on' >"$cartella/tmux.conf"
+t new-session -d -x 120 -y 50 \
+    "'$wine' cmd /c 'chcp > $prima & $(windows "$forme") --help & $(windows "$forme") quadràto 5 & chcp > $dopo'; echo finito=\$?"
+attendi "finito="
+schermo | grep -qF "Lo stato di uscita è 1" || fallisce "la è dell'aiuto non si vede"
+schermo | grep -qF "per π il valore 3.14" || fallisce "il π dell'aiuto non si vede"
+schermo | grep -qF 'forma sconosciuta: "quadràto"' || fallisce "l'argomento non è come è stato scritto"
+codice=$(tr -dc '0-9' <"$cartella/prima.txt")
+[ -n "$codice" ] && [ "$codice" != 65001 ] || fallisce "la console è già in UTF-8 ($codice)"
+cmp -s "$cartella/prima.txt" "$cartella/dopo.txt" ||
+    fallisce "la code page è cambiata: $(cat "$cartella/prima.txt") poi $(cat "$cartella/dopo.txt")"
+echo "console di Windows sotto Wine: tasti, pulizia, pausa e uscita come attesi; testo UTF-8 mostrato"
+echo "com'è nella code page $codice, che resta"

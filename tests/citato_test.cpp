@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/comando.h"
+#include "app/citato.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ TEST_P(Citazione, FraVirgoletteSenzaControlli) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Comando, Citazione,
+    Citato, Citazione,
     testing::Values(
         CasoCitazione{"Parola", "esagono", R"("esagono")"}, CasoCitazione{"Vuoto", "", R"("")"},
         CasoCitazione{"SpaziEPunteggiatura", "3,5 cm!", R"("3,5 cm!")"},
@@ -93,6 +93,25 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCitazione{"PrimaDellOrdineDeiByte", "\ufefe", "\"\ufefe\""}),
     [](const testing::TestParamInfo<CasoCitazione>& info) { return std::string{info.param.nome}; });
 
+// Un argomento lungo è accorciato ai primi 40 caratteri, con la sua lunghezza: i
+// caratteri si contano interi, e un byte che non è UTF-8 conta come uno.
+TEST(Citato, LungoAccorciato) {
+    const std::string quaranta(40, '0');
+    EXPECT_EQ(citato(quaranta), '"' + quaranta + '"');
+    EXPECT_EQ(citato(quaranta + "5"), '"' + quaranta + "\"... di 41 caratteri");
+    EXPECT_EQ(citato(std::string(std::size_t{128} * 1024, '7')),
+              '"' + std::string(40, '7') + "\"... di 131072 caratteri");
+    std::string accentate;
+    for (int i = 0; i < 50; ++i) {
+        accentate += "è";
+    }
+    EXPECT_EQ(citato(accentate), '"' + accentate.substr(0, 80) + "\"... di 50 caratteri");
+    // i byte non UTF-8 contano uno per uno, e i primi 40 sono mostrati come codici
+    std::string byte(39, 'a');
+    byte += "\xff\xfe";
+    EXPECT_EQ(citato(byte), '"' + std::string(39, 'a') + "\\xff\"... di 41 caratteri");
+}
+
 // I caratteri di un testo UTF-8, secondo la libreria C (iconv), o nullopt se il
 // testo non è UTF-8 ben formato.
 class Utf8 {
@@ -148,7 +167,7 @@ bool controllo(char32_t carattere) {
 // a larghezza zero, i separatori) e dopo EF BB: la citazione è sempre UTF-8 ben
 // formato senza controlli, e un testo UTF-8 ben formato senza controlli, virgolette
 // e barre resta uguale.
-TEST(Comando, CitazioneSempreSicura) {
+TEST(Citato, SempreSicura) {
     Utf8 utf8;
     ASSERT_TRUE(utf8.pronto());
     constexpr std::array<unsigned char, 24> confini = {
