@@ -62,7 +62,7 @@ std::unique_ptr<Forma> leggiForma(LeggiECostruisci leggiECostruisci) {
 // stampato il disegno della forma, lo stesso di forme --svg; sul terminale nulla.
 void mostraDisegno(const Forma& forma) {
     if (console::mostraDisegni()) {
-        console::disegno(disegnoSvg(forma));
+        console::disegno(forma, disegnoSvg(forma));
     }
 }
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+class Forma;
+
 // Lo strato di console: pulire lo schermo, leggere un tasto, leggere un numero.
 // Testi e numeri si scrivono su std::cout, i numeri si leggono da std::cin.
 namespace console {
@@ -37,8 +39,9 @@ bool terminaleChiuso(int errore);
 // Vero se la console mostra i disegni delle forme (la pagina web).
 bool mostraDisegni();
 
-// Mostra accanto al testo il disegno dell'ultimo risultato: un documento SVG.
-void disegno(std::string_view svg);
+// Mostra accanto al testo il disegno dell'ultimo risultato, un documento SVG. La
+// forma disegnata viene con lui: la pagina dice di quale classe è l'oggetto.
+void disegno(const Forma& forma, std::string_view svg);
 
 // Per la durata del programma: se l'ingresso è un terminale, i tasti si leggono
 // da lì e il terminale è rimesso com'era anche quando un segnale interrompe o

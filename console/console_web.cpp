@@ -15,9 +15,11 @@
 #include <span>
 #include <streambuf>
 #include <string_view>
+#include <typeinfo>
 
 #include "console/console.h"
 #include "console/tasto.h"
+#include "shapes/forma.h"
 
 namespace console {
 
@@ -57,8 +59,9 @@ EM_ASYNC_JS(int, leggiDallaPagina, (int modoTasto, void* spazio, int dimensione,
 // scarta quanto è arrivato insieme al tasto.
 EM_JS(void, modoTastoDellaPagina, (int attivo), { Module.terminale.modoTasto(attivo !== 0); });
 
-EM_JS(void, disegnoAllaPagina, (const char* testo, int lunghezza), {
-    Module.disegno(UTF8ToString(testo, lunghezza));
+// Il disegno e il nome della classe della forma, come lo dà typeid ("8Quadrato").
+EM_JS(void, disegnoAllaPagina, (const char* testo, int lunghezza, const char* classe), {
+    Module.disegno(UTF8ToString(testo, lunghezza), UTF8ToString(classe));
 });
 // clang-format on
 
@@ -151,8 +154,9 @@ bool mostraDisegni() {
     return true;
 }
 
-void disegno(std::string_view svg) {
-    disegnoAllaPagina(svg.data(), static_cast<int>(svg.size()));
+// typeid legge la classe dall'oggetto stesso, attraverso il riferimento a Forma.
+void disegno(const Forma& forma, std::string_view svg) {
+    disegnoAllaPagina(svg.data(), static_cast<int>(svg.size()), typeid(forma).name());
 }
 
 Sessione::Sessione() {

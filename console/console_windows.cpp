@@ -75,7 +75,7 @@ bool mostraDisegni() {
     return false;
 }
 
-void disegno(std::string_view /*svg*/) {}
+void disegno(const Forma& /*forma*/, std::string_view /*svg*/) {}
 
 Sessione::Sessione() {
     tastiDallaConsole = eUnaConsole(STD_INPUT_HANDLE);

@@ -299,7 +299,7 @@ bool mostraDisegni() {
     return false;
 }
 
-void disegno(std::string_view /*svg*/) {}
+void disegno(const Forma& /*forma*/, std::string_view /*svg*/) {}
 
 Sessione::Sessione() {
     {

@@ -95,10 +95,15 @@ async function avvia() {
     concludi = risolvi;
   });
   const uscita = (byte) => questo.uscita(byte & 0xff);
+  const registrazione = codice.nuovaEsecuzione();  // le chiamate, per il riquadro del codice
   const modulo = await creaForme({
     wasmBinary: programma,
     terminale: questo,
-    disegno: mostraDisegno,
+    codice: registrazione,
+    disegno: (svg, classe) => {
+      mostraDisegno(svg);
+      registrazione.risultato(classe);
+    },
     stdout: uscita,
     stderr: uscita,
     quit: (stato, eccezione) => {

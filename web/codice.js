@@ -1,0 +1,434 @@
+// Il riquadro «Il codice»: i sorgenti del programma come sono stati compilati e,
+// dopo ogni risultato, le chiamate delle funzioni di app/ e shapes/ che la
+// schermata ha eseguito, nell'ordine, con la chiamata virtuale spiegata.
+//
+// Le chiamate le registra il programma stesso: le funzioni di app/ e shapes/ sono
+// compilate con -finstrument-functions, e all'entrata e all'uscita di ognuna
+// web/chiamate.cpp passa il suo numero a una Registrazione (entra, esce). Da quel
+// numero funzioni.js (scritto da web/funzioni.mjs alla compilazione) dà il nome, il
+// file e le righe; sorgenti, in funzioni.js, sono i file stessi. La classe
+// dell'oggetto la dice il programma insieme al disegno (typeid, in
+// console/console_web.cpp): risultato.
+//
+// Con la tastiera: F6 porta dal terminale al riquadro e ritorno (Maiusc+F6 al
+// contrario), Esc nel riquadro torna al terminale.
+
+"use strict";
+
+const codice = (() => {
+  // L'operazione virtuale che il riquadro spiega: quella che ogni schermata chiama
+  // attraverso il puntatore a Forma.
+  const operazione = "stampa";
+  const mostratoAllInizio = "shapes/forma.h";
+  const massimoVoci = 400;  // oltre, l'elenco si ferma: altre letture rifiutate
+
+  // Il riquadro nella pagina: la frase della chiamata virtuale, l'elenco delle
+  // chiamate, e due viste di codice, la schermata (app/) e la forma (shapes/);
+  // accanto a forma.h, poche frasi per chi impara.
+  const riquadro = document.getElementById("codice");
+  riquadro.insertAdjacentHTML("beforeend", `
+    <p class="frase" role="status"></p>
+    <p class="annuncio" aria-live="polite"></p>
+    <div class="corpo">
+      <nav class="chiamate" aria-labelledby="chiamate-titolo" hidden>
+        <h3 id="chiamate-titolo">Le chiamate, in ordine</h3>
+        <ol></ol>
+      </nav>
+      <div class="viste">
+        <div class="spiegazione">
+          <p><code>Forma</code> è una <strong>classe astratta</strong>: dice che cosa sa fare ogni
+          forma (stamparsi, calcolare area e perimetro, disegnarsi) ma non come. Per
+          questo non si crea mai un oggetto <code>Forma</code>, ma un <code>Quadrato</code>,
+          un <code>Cerchio</code>…</p>
+          <p>Un'<strong>operazione virtuale pura</strong>, scritta con <code>= 0</code>, non ha
+          corpo: è una promessa che ogni classe derivata mantiene scrivendo la sua
+          versione, con <code>override</code>.</p>
+          <p>Le schermate tengono la forma che creano con un <strong>puntatore a
+          <code>Forma</code></strong>: la stessa riga, <code>forma-&gt;stampa();</code>, stampa
+          ogni forma, e ogni oggetto risponde con la sua <code>stampa</code>. Dopo un
+          risultato, qui si vede quale.</p>
+        </div>
+        <section class="vista vista-schermata" hidden>
+          <h3 class="nome-file"></h3>
+          <div class="scorre" tabindex="0"></div>
+        </section>
+        <section class="vista vista-forma" hidden>
+          <h3 class="nome-file"></h3>
+          <div class="scorre" tabindex="0"></div>
+        </section>
+      </div>
+    </div>`);
+
+  // --- I sorgenti, evidenziati da Prism, una riga per elemento ---
+
+  // Le righe di un file come nodi del DOM: i gettoni di Prism divisi agli a capo.
+  function righeEvidenziate(testo) {
+    const righe = [[]];
+    const aggiungi = (contenuto, classi) => {
+      if (typeof contenuto === "string") {
+        contenuto.split("\n").forEach((pezzo, indice) => {
+          if (indice > 0) {
+            righe.push([]);
+          }
+          if (pezzo !== "") {
+            const nodo = classi.length === 0 ? document.createTextNode(pezzo) : elementoCon("span", classi, pezzo);
+            righe.at(-1).push(nodo);
+          }
+        });
+      } else if (Array.isArray(contenuto)) {
+        contenuto.forEach((parte) => aggiungi(parte, classi));
+      } else {
+        aggiungi(contenuto.content, [...classi, "token", contenuto.type].concat(contenuto.alias ?? []));
+      }
+    };
+    aggiungi(Prism.tokenize(testo, Prism.languages.cpp), []);
+    if (testo.endsWith("\n")) {
+      righe.pop();  // l'a capo finale chiude l'ultima riga, non ne apre una
+    }
+    return righe;
+  }
+
+  function elementoCon(nome, classi, testo) {
+    const elemento = document.createElement(nome);
+    elemento.className = [].concat(classi).join(" ");
+    if (testo !== undefined) {
+      elemento.textContent = testo;
+    }
+    return elemento;
+  }
+
+  // Un file mostrato: il suo elemento, le sue righe e il tratto segnato.
+  class VistaDelFile {
+    constructor(file) {
+      this.file = file;
+      this.elemento = elementoCon("code", "righe");
+      this.elemento.dataset.file = file;
+      this.righe = righeEvidenziate(sorgenti[file]).map((nodi, indice) => {
+        const riga = elementoCon("span", "riga");
+        const numero = elementoCon("span", "numero", String(indice + 1));
+        numero.setAttribute("aria-hidden", "true");
+        const testo = elementoCon("span", "testo");
+        testo.append(...nodi);
+        riga.append(numero, testo);
+        this.elemento.append(riga);
+        return riga;
+      });
+      this.segno = null;
+    }
+
+    // Segna le righe da prima a ultima (contano da 1): un <mark>, che i lettori di
+    // schermo annunciano; la riga evidenziata, se c'è, lo è di più.
+    segna(prima, ultima, evidenziata = null) {
+      this.togliSegno();
+      this.segno = elementoCon("mark", "segnate");
+      this.righe[prima - 1].before(this.segno);
+      this.segno.append(...this.righe.slice(prima - 1, ultima));
+      this.righe[(evidenziata ?? 0) - 1]?.classList.add("evidenziata");
+    }
+
+    togliSegno() {
+      if (this.segno !== null) {
+        this.segno.replaceWith(...this.segno.childNodes);
+        this.segno = null;
+      }
+      this.elemento.querySelector(".evidenziata")?.classList.remove("evidenziata");
+    }
+
+    testoDelleRighe(prima, ultima) {
+      return sorgenti[this.file].split("\n").slice(prima - 1, ultima);
+    }
+  }
+
+  const viste = new Map();
+  function vista(file) {
+    if (!viste.has(file)) {
+      viste.set(file, new VistaDelFile(file));
+    }
+    return viste.get(file);
+  }
+
+  // --- Il riquadro ---
+
+  const parti = {
+    frase: riquadro.querySelector(".frase"),
+    annuncio: riquadro.querySelector(".annuncio"),
+    chiamate: riquadro.querySelector(".chiamate"),
+    elenco: riquadro.querySelector(".chiamate ol"),
+    spiegazione: riquadro.querySelector(".spiegazione"),
+    schermata: riquadro.querySelector(".vista-schermata"),
+    forma: riquadro.querySelector(".vista-forma"),
+  };
+
+  // Un riquadro di codice (la schermata o la forma): mostra un file, scorre da sé
+  // fino al tratto segnato, senza far scorrere la pagina.
+  function mostraNelRiquadro(contenitore, file, prima, ultima, evidenziata) {
+    const laVista = vista(file);
+    contenitore.hidden = false;
+    contenitore.querySelector(".nome-file").textContent = file;
+    const righe = contenitore.querySelector(".scorre");
+    righe.setAttribute("aria-label", `Il file ${file}`);
+    if (righe.firstChild !== laVista.elemento) {
+      righe.replaceChildren(laVista.elemento);
+    }
+    laVista.segna(prima, ultima, evidenziata);
+    const bersaglio = laVista.righe[(evidenziata ?? prima) - 1];
+    righe.scrollTop = Math.max(0, bersaglio.offsetTop - righe.offsetTop - righe.clientHeight / 4);
+    if (file === mostratoAllInizio) {
+      parti.spiegazione.hidden = false;
+    } else if (contenitore === parti.forma) {
+      parti.spiegazione.hidden = true;
+    }
+  }
+
+  // Segna una funzione della tabella: nel riquadro della schermata se è di app/,
+  // in quello della forma altrimenti; e lo dice a chi usa un lettore di schermo.
+  function segnaFunzione(funzione, evidenziata = null) {
+    const contenitore = funzione.file.startsWith("app/") ? parti.schermata : parti.forma;
+    mostraNelRiquadro(contenitore, funzione.file, funzione.prima, funzione.ultima, evidenziata);
+    const prima = vista(funzione.file).testoDelleRighe(funzione.prima, funzione.prima)[0].trim();
+    const righe = funzione.prima === funzione.ultima
+      ? `la riga ${funzione.prima}` : `le righe da ${funzione.prima} a ${funzione.ultima}`;
+    parti.annuncio.textContent = `${funzione.nome}: segnate ${righe} di ${funzione.file}: ${prima}`;
+  }
+
+  // Lo stato iniziale: forma.h e le frasi per chi impara, nessuna chiamata.
+  function mostraInizio() {
+    parti.frase.replaceChildren();
+    parti.chiamate.hidden = true;
+    parti.elenco.replaceChildren();
+    parti.schermata.hidden = true;
+    const righe = sorgenti[mostratoAllInizio].split("\n").length;
+    mostraNelRiquadro(parti.forma, mostratoAllInizio, 1, righe - 1);
+    vista(mostratoAllInizio).togliSegno();
+    parti.forma.querySelector(".scorre").scrollTop = 0;
+  }
+
+  // --- L'elenco delle chiamate ---
+
+  // Da una chiamata registrata alle voci dell'elenco: le chiamate uguali di seguito
+  // (senza altre dentro) diventano una voce con il numero delle volte; una chiamata
+  // dentro una con lo stesso nome (i distruttori, che il compilatore fa in due
+  // funzioni) si fonde con lei.
+  function voci(nodo) {
+    let figli = nodo.figli;
+    while (figli.length === 1 && funzioni[figli[0].numero].nome === funzioni[nodo.numero].nome) {
+      figli = figli[0].figli;
+    }
+    const risultato = [];
+    for (const figlio of figli.map(voci)) {
+      const ultima = risultato.at(-1);
+      if (ultima !== undefined && ultima.numero === figlio.numero &&
+          ultima.figli.length === 0 && figlio.figli.length === 0) {
+        ultima.volte += 1;
+      } else {
+        risultato.push(figlio);
+      }
+    }
+    return {nodo, numero: nodo.numero, volte: 1, figli: risultato};
+  }
+
+  // Vero se sotto la voce ci sono solo aiuti (letture e controlli): la si ripiega.
+  function soloAiuti(voce) {
+    return voce.figli.every((figlio) => funzioni[figlio.numero].genere === "aiuto" && soloAiuti(figlio));
+  }
+
+  let voceVirtuale = null;  // il pulsante della chiamata virtuale spiegata
+
+  function elementoDellaVoce(voce, virtuale) {
+    const funzione = funzioni[voce.numero];
+    const elemento = document.createElement("li");
+    const pulsante = elementoCon("button", ["voce", funzione.genere]);
+    pulsante.type = "button";
+    pulsante.append(elementoCon("span", "nome", funzione.nome));
+    if (voce.volte > 1) {
+      pulsante.append(elementoCon("span", "volte", ` ×${voce.volte}`));
+    }
+    const dove = `${funzione.file.replace(/^.*\//, "")}:${funzione.prima}`;
+    pulsante.append(elementoCon("span", "dove", dove));
+    if (voce === virtuale) {
+      pulsante.append(elementoCon("span", "etichetta", "chiamata virtuale"));
+      voceVirtuale = pulsante;
+    }
+    pulsante.addEventListener("click", () => {
+      if (pulsante === voceVirtuale) {
+        mostraChiamataVirtuale();
+      } else {
+        segnaFunzione(funzione);
+      }
+      for (const altro of parti.elenco.querySelectorAll("[aria-current]")) {
+        altro.removeAttribute("aria-current");
+      }
+      pulsante.setAttribute("aria-current", "true");
+    });
+    elemento.append(pulsante);
+    if (voce.figli.length > 0) {
+      const figli = document.createElement("ol");
+      figli.append(...voce.figli.map((figlio) => elementoDellaVoce(figlio, virtuale)));
+      if (funzione.genere === "aiuto" && soloAiuti(voce)) {
+        // letture e controlli: ripiegati, si aprono a richiesta
+        const apri = elementoCon("button", "apri");
+        apri.type = "button";
+        apri.setAttribute("aria-expanded", "false");
+        apri.setAttribute("aria-label", `Le chiamate dentro ${funzione.nome}`);
+        apri.textContent = "+";
+        figli.hidden = true;
+        apri.addEventListener("click", () => {
+          figli.hidden = !figli.hidden;
+          apri.setAttribute("aria-expanded", String(!figli.hidden));
+          apri.textContent = figli.hidden ? "+" : "−";
+        });
+        elemento.append(apri);
+      }
+      elemento.append(figli);
+    }
+    return elemento;
+  }
+
+  // --- La chiamata virtuale ---
+
+  let spiegata = null;  // {schermata, chiamata, riga, classe}
+
+  function mostraChiamataVirtuale() {
+    const {schermata, chiamata, riga} = spiegata;
+    mostraNelRiquadro(parti.schermata, schermata.file, schermata.prima, schermata.ultima, riga);
+    segnaFunzione(chiamata);
+    parti.annuncio.textContent = parti.frase.textContent;
+  }
+
+  // Nella schermata, la riga che chiama l'operazione attraverso un puntatore
+  // ("forma->stampa();"), il nome del puntatore e la sua classe (dal parametro).
+  function rigaDellaChiamata(schermata) {
+    const righe = vista(schermata.file).testoDelleRighe(schermata.prima, schermata.ultima);
+    const indice = righe.findIndex((riga) => new RegExp(`\\w+->${operazione}\\(`).test(riga));
+    if (indice < 0) {
+      return null;
+    }
+    const puntatore = new RegExp(`(\\w+)->${operazione}\\(`).exec(righe[indice])[1];
+    const tipo = new RegExp(`(\\w+)\\s*\\*\\s*${puntatore}\\b`).exec(righe.join("\n"))?.[1] ?? "Forma";
+    return {riga: schermata.prima + indice, puntatore, tipo};
+  }
+
+  function codiceInLinea(testo) {
+    return elementoCon("code", [], testo);
+  }
+
+  // --- Una esecuzione del programma ---
+
+  class Registrazione {
+    constructor() {
+      this.pila = [];     // le chiamate in corso, dalla più esterna
+      this.radice = {numero: null, figli: []};
+      this.sconosciute = 0;  // numeri che la tabella non ha: non dovrebbero esserci
+    }
+
+    entra(numero) {
+      if (funzioni[numero] === undefined) {
+        this.sconosciute += 1;
+        return;
+      }
+      const sopra = this.pila.at(-1) ?? this.radice;
+      const nodo = {numero, figli: []};
+      sopra.figli.push(nodo);
+      this.pila.push(nodo);
+    }
+
+    // Anche le uscite che mancano (un'eccezione non passa dall'uscita) si chiudono qui.
+    esce(numero) {
+      const indice = this.pila.findLastIndex((nodo) => nodo.numero === numero);
+      if (indice >= 0) {
+        this.pila.length = indice;
+      }
+    }
+
+    // Il risultato, quando la schermata lo disegna: classe è il nome della classe
+    // dell'oggetto come lo dà typeid (la lunghezza, poi il nome: "8Quadrato").
+    risultato(classe) {
+      // la schermata è la chiamata in corso che ha chiamato l'operazione virtuale
+      const eVirtuale = (nodo) => {
+        const funzione = funzioni[nodo.numero];
+        return funzione.virtuale && funzione.nome.endsWith(`::${operazione}`);
+      };
+      const schermata = this.pila.findLast((nodo) => nodo.figli.some(eVirtuale));
+      if (schermata === undefined) {
+        return;
+      }
+      mostraRisultato(schermata, schermata.figli.findLast(eVirtuale), classe.replace(/^\d+/, ""));
+      // ciò che è venuto prima della schermata non serve più
+      for (let nodo = this.radice, i = 0; i < this.pila.length && nodo !== schermata; i++) {
+        nodo.figli = [this.pila[i]];
+        nodo = this.pila[i];
+      }
+    }
+  }
+
+  function mostraRisultato(nodoSchermata, nodoChiamata, classe) {
+    const schermata = funzioni[nodoSchermata.numero];
+    const chiamata = funzioni[nodoChiamata.numero];
+    const trovata = rigaDellaChiamata(schermata);
+    spiegata = {schermata, chiamata, riga: trovata?.riga ?? null};
+
+    // l'elenco
+    voceVirtuale = null;
+    const radice = voci(nodoSchermata);
+    const virtuale = radice.figli.find((voce) => voce.nodo === nodoChiamata);
+    let quante = 0;
+    const limita = (voce) => {
+      quante += 1;
+      voce.figli = voce.figli.filter(() => quante < massimoVoci).map(limita);
+      return voce;
+    };
+    parti.elenco.replaceChildren(elementoDellaVoce(limita(radice), virtuale));
+    parti.elenco.firstChild.firstChild.classList.add("schermata");
+    parti.chiamate.hidden = false;
+
+    // la frase, fatta dall'esecuzione
+    const frase = [];
+    if (trovata !== null) {
+      frase.push(codiceInLinea(trovata.puntatore), " è un puntatore a ", codiceInLinea(trovata.tipo),
+        ", ma l'oggetto a cui punta è ", articolo(classe), " ", codiceInLinea(classe),
+        ": la chiamata virtuale arriva a ", codiceInLinea(chiamata.nome), ".");
+    } else {
+      frase.push("L'oggetto è ", articolo(classe), " ", codiceInLinea(classe), ".");
+    }
+    parti.frase.replaceChildren(...frase);
+    mostraChiamataVirtuale();
+    voceVirtuale?.setAttribute("aria-current", "true");
+  }
+
+  // "un" o "uno" davanti al nome di una classe (uno Scaleno, un Quadrato).
+  function articolo(nome) {
+    return /^(s[^aeiou]|z|gn|ps|x|y)/i.test(nome) ? "uno" : "un";
+  }
+
+  // --- La tastiera ---
+
+  // F6 e Maiusc+F6 fra il terminale e il riquadro; la fase di cattura arriva prima
+  // di xterm.js, che altrimenti manderebbe il tasto al programma.
+  document.addEventListener("keydown", (evento) => {
+    if (evento.key !== "F6") {
+      return;
+    }
+    evento.preventDefault();
+    evento.stopPropagation();
+    if (riquadro.contains(document.activeElement)) {
+      schermo.focus();
+    } else {
+      (parti.elenco.querySelector("[aria-current]") ?? parti.forma.querySelector(".scorre")).focus();
+    }
+  }, {capture: true});
+  riquadro.addEventListener("keydown", (evento) => {
+    if (evento.key === "Escape") {
+      schermo.focus();
+    }
+  });
+
+  setTimeout(mostraInizio);  // dopo il primo disegno della pagina
+
+  return {
+    // Un'esecuzione nuova del programma: il riquadro torna com'era all'inizio.
+    nuovaEsecuzione() {
+      setTimeout(mostraInizio);
+      return new Registrazione();
+    },
+  };
+})();
