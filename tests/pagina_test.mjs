@@ -723,6 +723,254 @@ prove.zip = async (browser) => {
   }
 };
 
+// Il riquadro «Il codice», letto come lo legge una persona: le voci dell'elenco
+// delle chiamate (nome e profondità nell'elenco), la frase, e per ogni vista di
+// codice il file, il suo testo, le righe segnate e quella evidenziata.
+async function riquadroDelCodice(scheda) {
+  return scheda.evaluate(() => {
+    const riquadro = document.getElementById("codice");
+    const elenco = riquadro.querySelector(".chiamate");
+    const voci = [...elenco.querySelectorAll(".voce")].map((voce) => {
+      let profondita = 0;
+      for (let sopra = voce.closest("ol"); elenco.contains(sopra); sopra = sopra.parentElement.closest("ol")) {
+        profondita += 1;
+      }
+      return {nome: voce.querySelector(".nome").textContent, profondita};
+    });
+    const viste = [...riquadro.querySelectorAll(".vista:not([hidden])")].map((vista) => ({
+      file: vista.querySelector(".nome-file").textContent,
+      testo: [...vista.querySelectorAll(".testo")].map((riga) => riga.textContent + "\n").join(""),
+      segnate: [...vista.querySelectorAll("mark .testo")].map((riga) => riga.textContent),
+      evidenziata: vista.querySelector(".evidenziata .testo")?.textContent ?? null,
+    }));
+    return {voci, frase: riquadro.querySelector(".frase").textContent, viste,
+      elencoVisibile: !elenco.hidden};
+  });
+}
+
+// Attende che il riquadro spieghi il risultato della classe data.
+async function attendiLaSpiegazione(scheda, classe) {
+  await scheda.waitForFunction(
+    (nome) => document.querySelector("#codice .frase").textContent.includes(`${nome}::stampa`),
+    classe, {timeout: limite, polling: 20});
+}
+
+// Vero se i nomi attesi compaiono nell'elenco in quell'ordine (con altri fra loro).
+function inOrdine(nomi, attesi) {
+  let dove = 0;
+  for (const nome of nomi) {
+    if (nome === attesi[dove]) {
+      dove += 1;
+    }
+  }
+  return dove === attesi.length;
+}
+
+const radice = path.resolve(import.meta.dirname, "..");
+const sorgente = (file) => fs.readFileSync(path.join(radice, file), "utf8");
+const classi = ["Quadrato", "Rettangolo", "Triangolo", "Rombo", "Cerchio"];
+
+// Le chiamate di ogni forma, registrate dal programma: dopo il risultato l'elenco
+// ha le funzioni di quella forma nell'ordine in cui sono state eseguite (il
+// costruttore, dentro lui i calcoli nell'ordine della forma, poi stampa e
+// disegna) e nessuna di un'altra forma; la frase nomina la classe dell'oggetto; la
+// riga forma->stampa(); della schermata e il corpo di stampa sono segnati insieme.
+prove.codiceDelleForme = async (browser) => {
+  const forme = [
+    {tasto: "1", misure: ["5"], classe: "Quadrato", calcoli: ["calcolaArea", "calcolaPerimetro"]},
+    {tasto: "2", misure: ["3", "4"], classe: "Rettangolo", calcoli: ["calcolaArea", "calcolaPerimetro"]},
+    {tasto: "3", misure: ["3", "4", "5"], classe: "Triangolo", calcoli: ["calcolaPerimetro", "calcolaArea"]},
+    {tasto: "4", misure: ["5", "4"], classe: "Rombo", calcoli: ["calcolaPerimetro", "calcolaArea"]},
+    {tasto: "5", misure: ["2"], classe: "Cerchio", calcoli: ["calcolaArea", "calcolaPerimetro"]},
+  ];
+  const nellaPagina = await NellaPagina.apri(browser, {viewport: {width: 1366, height: 768}});
+  const {scheda} = nellaPagina;
+  for (const {tasto, misure, classe, calcoli} of forme) {
+    await nellaPagina.premi([tasto]);
+    for (const misura of misure) {
+      await nellaPagina.premi([misura, "Enter"]);
+    }
+    await attendiLaSpiegazione(scheda, classe);
+    const {voci, frase, viste} = await riquadroDelCodice(scheda);
+    const nomi = voci.map((voce) => voce.nome);
+    const attesi = [`calcola${classe}`, "titolo", `${classe}::${classe}`, "Forma::Forma",
+      ...calcoli.map((calcolo) => `${classe}::${calcolo}`), `${classe}::stampa`,
+      `${classe}::disegna`];
+    assert.ok(inOrdine(nomi, attesi), `${classe}: ${attesi} in ordine in ${nomi}`);
+    assert.equal(voci[0].nome, `calcola${classe}`, `${classe}: l'elenco comincia dalla schermata`);
+    const altre = classi.filter((altra) => altra !== classe);
+    assert.deepEqual(nomi.filter((nome) => altre.some((altra) => nome.includes(altra))), [],
+      `${classe}: nessuna funzione di un'altra forma`);
+    assert.equal(frase, `forma è un puntatore a Forma, ma l'oggetto a cui punta è un ${classe}: ` +
+      `la chiamata virtuale arriva a ${classe}::stampa.`);
+    const [schermata, forma] = viste;
+    assert.equal(schermata.file, "app/forme.cpp");
+    assert.equal(schermata.evidenziata.trim(), "forma->stampa();", `${classe}: la riga della chiamata`);
+    assert.equal(schermata.segnate[0], `void calcola${classe}(Forma* forma) {`);
+    const file = `shapes/${classe.toLowerCase()}.h`;
+    assert.equal(forma.file, file);
+    assert.equal(forma.segnate[0].trim(), "void stampa() const override {", `${classe}: il corpo di stampa`);
+    assert.equal(forma.segnate.at(-1).trim(), "}");
+    // il testo mostrato è il file compilato, byte per byte
+    assert.equal(schermata.testo, sorgente("app/forme.cpp"));
+    assert.equal(forma.testo, sorgente(file), `${file} come nel repository`);
+    await nellaPagina.premi(["x"]);
+    await nellaPagina.attendi(menu, 1 + forme.findIndex((altra) => altra.classe === classe) + 1);
+  }
+  assert.deepEqual(nellaPagina.errori, []);
+};
+
+// Il triangolo: calcolaSemiPerimetro dentro calcolaPerimetro. Il quadrato rifiutato
+// perché fuori dall'intervallo: costruito, controllato e distrutto prima che le
+// misure siano chieste di nuovo, poi costruito una seconda volta.
+prove.codiceDelleChiamate = async (browser) => {
+  const nellaPagina = await NellaPagina.apri(browser, {viewport: {width: 1366, height: 768}});
+  const {scheda} = nellaPagina;
+  await esegui([
+    {premi: ["3"], attendi: "lato a : "},
+    {premi: ["3", "Enter", "4", "Enter", "5", "Enter"], attendi: "perimetro = 12"},
+  ], nellaPagina);
+  await attendiLaSpiegazione(scheda, "Triangolo");
+  let {voci} = await riquadroDelCodice(scheda);
+  const perimetro = voci.findIndex((voce) => voce.nome === "Triangolo::calcolaPerimetro");
+  assert.ok(perimetro >= 0, "calcolaPerimetro nell'elenco");
+  assert.deepEqual(voci[perimetro + 1], {nome: "Triangolo::calcolaSemiPerimetro",
+    profondita: voci[perimetro].profondita + 1}, "calcolaSemiPerimetro dentro calcolaPerimetro");
+  assert.equal(voci[perimetro + 2].nome, "Triangolo::calcolaArea");
+  assert.equal(voci[perimetro + 2].profondita, voci[perimetro].profondita);
+
+  await esegui([
+    {premi: ["x"], attendi: menu},
+    {premi: ["1"], attendi: "Inserisci il lato : "},
+    {premi: ["1e3000", "Enter"], attendi: "fuori dall'intervallo"},
+    {premi: ["5", "Enter"], attendi: "perimetro = 20"},
+  ], nellaPagina);
+  await attendiLaSpiegazione(scheda, "Quadrato");
+  ({voci} = await riquadroDelCodice(scheda));
+  const nomi = voci.map((voce) => voce.nome);
+  const costruzioni = nomi.filter((nome) => nome === "Quadrato::Quadrato").length;
+  assert.equal(costruzioni, 2, `due quadrati costruiti: ${nomi}`);
+  const distrutto = nomi.findIndex((nome) => nome.includes("::~"));
+  assert.ok(inOrdine(nomi.slice(0, distrutto + 1), ["Quadrato::Quadrato", "risultatiNellIntervallo<Quadrato>"]),
+    `costruito e controllato prima di essere distrutto: ${nomi}`);
+  assert.ok(inOrdine(nomi.slice(distrutto), ["scriviRifiuto", "leggiMisura", "Quadrato::Quadrato",
+    "Quadrato::stampa"]), `distrutto prima che le misure siano chieste di nuovo: ${nomi}`);
+  assert.deepEqual(nellaPagina.errori, []);
+};
+
+// Prima del primo risultato il riquadro mostra forma.h, com'è nel repository, con
+// le frasi per chi impara. Sul desktop (1366 × 768) terminale, disegno e codice si
+// vedono insieme senza far scorrere la pagina, e nessun testo è sotto 12 px. La
+// tastiera: F6 porta al riquadro e non arriva al programma, una voce segna le sue
+// righe e tiene il fuoco, Esc torna al terminale. Per i lettori di schermo l'elenco
+// è un elenco, la frase uno stato, le righe segnate un <mark>.
+prove.codiceSulDesktop = async (browser) => {
+  const nellaPagina = await NellaPagina.apri(browser, {viewport: {width: 1366, height: 768}});
+  const {scheda} = nellaPagina;
+  await scheda.waitForFunction(() => document.querySelector("#codice .vista-forma .nome-file")?.textContent !== "");
+  let riquadro = await riquadroDelCodice(scheda);
+  assert.equal(riquadro.elencoVisibile, false, "nessuna chiamata prima di un risultato");
+  assert.deepEqual(riquadro.viste.map((vista) => vista.file), ["shapes/forma.h"]);
+  assert.equal(riquadro.viste[0].testo, sorgente("shapes/forma.h"), "forma.h come nel repository");
+  const spiegazione = await scheda.locator("#codice .spiegazione").textContent();
+  for (const parola of ["classe astratta", "virtuale pura", "= 0", "puntatore a"]) {
+    assert.ok(spiegazione.includes(parola), `le frasi per chi impara dicono ${parola}`);
+  }
+
+  await esegui([
+    {premi: ["4"], attendi: "Inserisci il lato : "},
+    {premi: ["5", "Enter", "4", "Enter"], attendi: "perimetro = 20"},
+  ], nellaPagina);
+  await attendiLaSpiegazione(scheda, "Rombo");
+  const misure = await scheda.evaluate(() => {
+    const dentro = (selettore) => {
+      const r = document.querySelector(selettore).getBoundingClientRect();
+      return r.width > 0 && r.top >= 0 && r.left >= 0 && r.bottom <= innerHeight && r.right <= innerWidth;
+    };
+    const piccoli = [];
+    for (const elemento of document.querySelectorAll("body *")) {
+      const testo = [...elemento.childNodes].some((nodo) => nodo.nodeType === 3 && nodo.textContent.trim());
+      const dimensione = parseFloat(getComputedStyle(elemento).fontSize);
+      if (testo && elemento.getClientRects().length > 0 && dimensione < 12) {
+        piccoli.push(`${elemento.tagName}.${elemento.className}: ${dimensione}px`);
+      }
+    }
+    return {
+      scorre: document.documentElement.scrollHeight > innerHeight || document.documentElement.scrollWidth > innerWidth,
+      terminale: dentro("#terminale"), disegno: dentro("#disegno"), codice: dentro("#codice .corpo"),
+      frase: dentro("#codice .frase"), piccoli, colonne: window.forme.schermo.cols,
+    };
+  });
+  assert.deepEqual(misure, {scorre: false, terminale: true, disegno: true, codice: true, frase: true,
+    piccoli: [], colonne: misure.colonne}, JSON.stringify(misure));
+  assert.ok(misure.colonne >= 80, `il terminale ha ${misure.colonne} colonne`);
+  await scheda.screenshot({path: path.join(cartellaUscita, "codice-desktop.png")});
+
+  const accessibile = await scheda.locator("#codice").ariaSnapshot();
+  assert.match(accessibile, /- status:[\s\S]*chiamata virtuale arriva a[\s\S]*Rombo::stampa/);
+  assert.match(accessibile, /- navigation "Le chiamate, in ordine":\n\s+- heading[^\n]*\n\s+- list:\n\s+- listitem:/);
+  assert.match(accessibile, /- region "Il file app\/forme.cpp":[\s\S]*- mark:/);
+
+  // la tastiera
+  const prima = (await nellaPagina.byte()).length;
+  const attivo = () => scheda.evaluate(() => document.activeElement.className ||
+    document.activeElement.tagName);
+  await scheda.keyboard.press("F6");
+  assert.match(await scheda.evaluate(() => document.activeElement.textContent), /Rombo::stampa/,
+    "F6 porta alla chiamata virtuale nell'elenco");
+  const calcolo = scheda.locator("#codice .voce", {hasText: "Rombo::calcolaArea"});
+  await calcolo.focus();
+  await scheda.keyboard.press("Enter");
+  assert.equal(await calcolo.getAttribute("aria-current"), "true");
+  assert.match(await attivo(), /voce/, "il fuoco resta sulla voce");
+  assert.equal(await scheda.locator("#codice .annuncio").textContent(),
+    "Rombo::calcolaArea: segnata la riga 39 di shapes/rombo.h: " +
+    "void calcolaArea() override { area = lato * altezza; }");
+  riquadro = await riquadroDelCodice(scheda);
+  assert.deepEqual(riquadro.viste[1].segnate, [sorgente("shapes/rombo.h").split("\n")[38]]);
+  await scheda.keyboard.press("Escape");
+  assert.equal(await attivo(), "xterm-helper-textarea", "Esc torna al terminale");
+  await scheda.keyboard.press("F6");
+  await scheda.keyboard.press("F6");
+  assert.equal(await attivo(), "xterm-helper-textarea", "F6 dal riquadro torna al terminale");
+  assert.equal((await nellaPagina.byte()).length, prima, "F6 ed Esc non sono arrivati al programma");
+  await esegui([{premi: ["x"], attendi: menu}], nellaPagina);
+  assert.deepEqual(nellaPagina.errori, []);
+};
+
+// Sul telefono (360 × 640, tocco) il disegno e il codice sono a un tocco dalla
+// barra in fondo, e il terminale tiene la tastiera.
+prove.codiceSulTelefono = async (browser) => {
+  const nellaPagina = await NellaPagina.apri(browser, telefono);
+  const {scheda} = nellaPagina;
+  await scheda.tap("#terminale");
+  await esegui([
+    {premi: ["5"], attendi: "raggio : "},
+    {premi: ["2", "Enter"], attendi: "circonferenza = 12.56"},
+  ], nellaPagina);
+  await attendiLaSpiegazione(scheda, "Cerchio");
+  // l'inizio della parte in alto sullo schermo (a meno di una frazione di pixel)
+  const inVista = (selettore) => scheda.evaluate((quale) => {
+    const r = document.querySelector(quale).getBoundingClientRect();
+    return r.top > -1 && r.top < innerHeight / 2;
+  }, selettore);
+  const campoDeiTasti = () => scheda.evaluate(() => document.activeElement.className);
+  for (const [pulsante, parte] of [["Codice", "#codice"], ["Disegno", "#disegno"]]) {
+    await scheda.getByRole("button", {name: pulsante, exact: true}).tap();
+    assert.ok(await inVista(parte), `${pulsante}: in vista con un tocco`);
+    assert.equal(await campoDeiTasti(), "xterm-helper-textarea", `${pulsante}: la tastiera resta al terminale`);
+  }
+  await scheda.getByRole("button", {name: "Codice", exact: true}).tap();
+  await scheda.screenshot({path: path.join(cartellaUscita, "codice-telefono.png")});
+  await scheda.getByRole("button", {name: "Terminale", exact: true}).tap();
+  assert.ok(await inVista("#terminale"));
+  assert.equal(await campoDeiTasti(), "xterm-helper-textarea");
+  assert.ok(await scheda.evaluate(() => document.documentElement.scrollWidth <= innerWidth),
+    "nulla scorre di lato");
+  await esegui([{premi: ["x"], attendi: menu}], nellaPagina);
+  assert.deepEqual(nellaPagina.errori, []);
+};
+
 const prova = prove[process.argv[2]];
 assert.ok(prova, `prova sconosciuta: ${process.argv[2]}`);
 fs.mkdirSync(cartellaUscita, {recursive: true});

@@ -27,8 +27,10 @@ const codice = (() => {
   // accanto a forma.h, poche frasi per chi impara.
   const riquadro = document.getElementById("codice");
   riquadro.insertAdjacentHTML("beforeend", `
-    <p class="frase" role="status"></p>
-    <p class="annuncio" aria-live="polite"></p>
+    <div class="testa">
+      <p class="frase" role="status"></p>
+      <p class="annuncio" aria-live="polite"></p>
+    </div>
     <div class="corpo">
       <nav class="chiamate" aria-labelledby="chiamate-titolo" hidden>
         <h3 id="chiamate-titolo">Le chiamate, in ordine</h3>
@@ -50,11 +52,11 @@ const codice = (() => {
         </div>
         <section class="vista vista-schermata" hidden>
           <h3 class="nome-file"></h3>
-          <div class="scorre" tabindex="0"></div>
+          <div class="scorre" tabindex="0" role="region"></div>
         </section>
         <section class="vista vista-forma" hidden>
           <h3 class="nome-file"></h3>
-          <div class="scorre" tabindex="0"></div>
+          <div class="scorre" tabindex="0" role="region"></div>
         </section>
       </div>
     </div>`);
@@ -149,6 +151,7 @@ const codice = (() => {
 
   // --- Il riquadro ---
 
+  riquadro.querySelector(".testa").prepend(riquadro.querySelector("h2"));
   const parti = {
     frase: riquadro.querySelector(".frase"),
     annuncio: riquadro.querySelector(".annuncio"),
@@ -171,8 +174,12 @@ const codice = (() => {
       righe.replaceChildren(laVista.elemento);
     }
     laVista.segna(prima, ultima, evidenziata);
-    const bersaglio = laVista.righe[(evidenziata ?? prima) - 1];
-    righe.scrollTop = Math.max(0, bersaglio.offsetTop - righe.offsetTop - righe.clientHeight / 4);
+    // la prima riga segnata in alto, se la riga evidenziata resta in vista
+    const inizio = laVista.righe[prima - 1].offsetTop - laVista.elemento.offsetTop;
+    const riga = laVista.righe[(evidenziata ?? prima) - 1];
+    const fine = riga.offsetTop - laVista.elemento.offsetTop + riga.offsetHeight;
+    const margine = riga.offsetHeight;
+    righe.scrollTop = Math.max(0, inizio - margine, fine + margine - righe.clientHeight);
     if (file === mostratoAllInizio) {
       parti.spiegazione.hidden = false;
     } else if (contenitore === parti.forma) {
@@ -187,8 +194,8 @@ const codice = (() => {
     mostraNelRiquadro(contenitore, funzione.file, funzione.prima, funzione.ultima, evidenziata);
     const prima = vista(funzione.file).testoDelleRighe(funzione.prima, funzione.prima)[0].trim();
     const righe = funzione.prima === funzione.ultima
-      ? `la riga ${funzione.prima}` : `le righe da ${funzione.prima} a ${funzione.ultima}`;
-    parti.annuncio.textContent = `${funzione.nome}: segnate ${righe} di ${funzione.file}: ${prima}`;
+      ? `segnata la riga ${funzione.prima}` : `segnate le righe da ${funzione.prima} a ${funzione.ultima}`;
+    parti.annuncio.textContent = `${funzione.nome}: ${righe} di ${funzione.file}: ${prima}`;
   }
 
   // Lo stato iniziale: forma.h e le frasi per chi impara, nessuna chiamata.
@@ -251,7 +258,7 @@ const codice = (() => {
     }
     pulsante.addEventListener("click", () => {
       if (pulsante === voceVirtuale) {
-        mostraChiamataVirtuale();
+        mostraChiamataVirtuale(true);
       } else {
         segnaFunzione(funzione);
       }
@@ -288,11 +295,13 @@ const codice = (() => {
 
   let spiegata = null;  // {schermata, chiamata, riga, classe}
 
-  function mostraChiamataVirtuale() {
+  // Le due righe segnate insieme: la chiamata nella schermata e il corpo raggiunto.
+  // La frase la annuncia il suo stato; scelta di nuovo dall'elenco, l'annuncio.
+  function mostraChiamataVirtuale(annuncia) {
     const {schermata, chiamata, riga} = spiegata;
     mostraNelRiquadro(parti.schermata, schermata.file, schermata.prima, schermata.ultima, riga);
     segnaFunzione(chiamata);
-    parti.annuncio.textContent = parti.frase.textContent;
+    parti.annuncio.textContent = annuncia ? parti.frase.textContent : "";
   }
 
   // Nella schermata, la riga che chiama l'operazione attraverso un puntatore
@@ -391,7 +400,7 @@ const codice = (() => {
       frase.push("L'oggetto è ", articolo(classe), " ", codiceInLinea(classe), ".");
     }
     parti.frase.replaceChildren(...frase);
-    mostraChiamataVirtuale();
+    mostraChiamataVirtuale(false);
     voceVirtuale?.setAttribute("aria-current", "true");
   }
 
@@ -421,6 +430,28 @@ const codice = (() => {
       schermo.focus();
     }
   });
+
+  // Sul telefono, una barra in fondo porta con un tocco al terminale, al disegno o
+  // al codice. I pulsanti non prendono il fuoco: la tastiera resta al terminale, e
+  // «Terminale» gliela ridà.
+  const barra = elementoCon("nav", "vai");
+  barra.setAttribute("aria-label", "Parti della pagina");
+  for (const [nome, parte] of [["Terminale", "terminale"], ["Disegno", "disegno"], ["Codice", "codice"]]) {
+    const pulsante = elementoCon("button", [], nome);
+    pulsante.type = "button";
+    pulsante.addEventListener("mousedown", (evento) => evento.preventDefault());
+    pulsante.addEventListener("click", () => {
+      const elemento = document.getElementById(parte);
+      if (!elemento.hidden) {
+        elemento.scrollIntoView({block: "start"});
+      }
+      if (parte === "terminale") {
+        schermo.focus();
+      }
+    });
+    barra.append(pulsante);
+  }
+  document.body.append(barra);
 
   setTimeout(mostraInizio);  // dopo il primo disegno della pagina
 

@@ -148,11 +148,16 @@ export function nomeLeggibile(voce, voci) {
   return classe === null ? nome : `${semplificato(classe)}::${nome}`;
 }
 
-// I nomi nei modelli: "lambda" invece di "(lambda at file:riga:colonna)", e la
-// libreria standard senza lo spazio dei nomi interno di libc++.
+// Gli argomenti dei modelli che dicono qualcosa a chi legge: le classi e le lambda
+// ("lambda" invece di "(lambda at file:riga:colonna)"), non i tipi dei numeri
+// (formaNellIntervallo<Quadrato, long double> è formaNellIntervallo<Quadrato>).
 export function semplificato(nome) {
-  return nome.replaceAll(/\(lambda at [^)]*\)/g, "lambda").replaceAll("std::__2::", "std::");
+  return nome.replaceAll(/\(lambda at [^)]*\)/g, "lambda").replace(/<(.*)>$/, (_, argomenti) => {
+    const restano = argomenti.split(", ").filter((argomento) => !tipiDeiNumeri.test(argomento));
+    return restano.length === 0 ? "" : `<${restano.join(", ")}>`;
+  });
 }
+const tipiDeiNumeri = /^((long |unsigned |signed )*(double|float|int|long|short|char)|bool)$/;
 
 // Le funzioni definite nei file mostrati: {nome, file, prima, ultima, genere,
 // virtuale}, per nome del linker. Prima e ultima sono le righe della definizione,
