@@ -26,7 +26,7 @@ const codice = (() => {
   // chiamate, e due viste di codice, la schermata (app/) e la forma (shapes/);
   // accanto a forma.h, poche frasi per chi impara.
   const riquadro = document.getElementById("codice");
-  riquadro.insertAdjacentHTML("beforeend", `
+  const struttura = `
     <div class="testa">
       <p class="frase" role="status"></p>
       <p class="annuncio" aria-live="polite"></p>
@@ -59,7 +59,7 @@ const codice = (() => {
           <div class="scorre" tabindex="0" role="region"></div>
         </section>
       </div>
-    </div>`);
+    </div>`;
 
   // --- I sorgenti, evidenziati da Prism, una riga per elemento ---
 
@@ -151,16 +151,26 @@ const codice = (() => {
 
   // --- Il riquadro ---
 
-  riquadro.querySelector(".testa").prepend(riquadro.querySelector("h2"));
-  const parti = {
-    frase: riquadro.querySelector(".frase"),
-    annuncio: riquadro.querySelector(".annuncio"),
-    chiamate: riquadro.querySelector(".chiamate"),
-    elenco: riquadro.querySelector(".chiamate ol"),
-    spiegazione: riquadro.querySelector(".spiegazione"),
-    schermata: riquadro.querySelector(".vista-schermata"),
-    forma: riquadro.querySelector(".vista-forma"),
-  };
+  // Le parti del riquadro, fatte la prima volta che servono: dopo che il menu è
+  // comparso, così la pagina non ne attende la costruzione.
+  let parti = null;
+  function prepara() {
+    if (parti !== null) {
+      return;
+    }
+    riquadro.insertAdjacentHTML("beforeend", struttura);
+    riquadro.querySelector(".testa").prepend(riquadro.querySelector("h2"));
+    parti = {
+      frase: riquadro.querySelector(".frase"),
+      annuncio: riquadro.querySelector(".annuncio"),
+      chiamate: riquadro.querySelector(".chiamate"),
+      elenco: riquadro.querySelector(".chiamate ol"),
+      spiegazione: riquadro.querySelector(".spiegazione"),
+      schermata: riquadro.querySelector(".vista-schermata"),
+      forma: riquadro.querySelector(".vista-forma"),
+    };
+    document.body.append(barraDelTelefono());
+  }
 
   // Un riquadro di codice (la schermata o la forma): mostra un file, scorre da sé
   // fino al tratto segnato, senza far scorrere la pagina.
@@ -200,6 +210,7 @@ const codice = (() => {
 
   // Lo stato iniziale: forma.h e le frasi per chi impara, nessuna chiamata.
   function mostraInizio() {
+    prepara();
     parti.frase.replaceChildren();
     parti.chiamate.hidden = true;
     parti.elenco.replaceChildren();
@@ -371,6 +382,7 @@ const codice = (() => {
   }
 
   function mostraRisultato(nodoSchermata, nodoChiamata, classe) {
+    prepara();
     const schermata = funzioni[nodoSchermata.numero];
     const chiamata = funzioni[nodoChiamata.numero];
     const trovata = rigaDellaChiamata(schermata);
@@ -414,7 +426,7 @@ const codice = (() => {
   // F6 e Maiusc+F6 fra il terminale e il riquadro; la fase di cattura arriva prima
   // di xterm.js, che altrimenti manderebbe il tasto al programma.
   document.addEventListener("keydown", (evento) => {
-    if (evento.key !== "F6") {
+    if (evento.key !== "F6" || parti === null) {
       return;
     }
     evento.preventDefault();
@@ -434,31 +446,31 @@ const codice = (() => {
   // Sul telefono, una barra in fondo porta con un tocco al terminale, al disegno o
   // al codice. I pulsanti non prendono il fuoco: la tastiera resta al terminale, e
   // «Terminale» gliela ridà.
-  const barra = elementoCon("nav", "vai");
-  barra.setAttribute("aria-label", "Parti della pagina");
-  for (const [nome, parte] of [["Terminale", "terminale"], ["Disegno", "disegno"], ["Codice", "codice"]]) {
-    const pulsante = elementoCon("button", [], nome);
-    pulsante.type = "button";
-    pulsante.addEventListener("mousedown", (evento) => evento.preventDefault());
-    pulsante.addEventListener("click", () => {
-      const elemento = document.getElementById(parte);
-      if (!elemento.hidden) {
-        elemento.scrollIntoView({block: "start"});
-      }
-      if (parte === "terminale") {
-        schermo.focus();
-      }
-    });
-    barra.append(pulsante);
+  function barraDelTelefono() {
+    const barra = elementoCon("nav", "vai");
+    barra.setAttribute("aria-label", "Parti della pagina");
+    for (const [nome, parte] of [["Terminale", "terminale"], ["Disegno", "disegno"], ["Codice", "codice"]]) {
+      const pulsante = elementoCon("button", [], nome);
+      pulsante.type = "button";
+      pulsante.addEventListener("mousedown", (evento) => evento.preventDefault());
+      pulsante.addEventListener("click", () => {
+        const elemento = document.getElementById(parte);
+        if (!elemento.hidden) {
+          elemento.scrollIntoView({block: "start"});
+        }
+        if (parte === "terminale") {
+          schermo.focus();
+        }
+      });
+      barra.append(pulsante);
+    }
+    return barra;
   }
-  document.body.append(barra);
-
-  setTimeout(mostraInizio);  // dopo il primo disegno della pagina
 
   return {
     // Un'esecuzione nuova del programma: il riquadro torna com'era all'inizio.
     nuovaEsecuzione() {
-      setTimeout(mostraInizio);
+      requestIdleCallback(mostraInizio, {timeout: 2000});  // quando la pagina è libera
       return new Registrazione();
     },
   };
