@@ -10,8 +10,8 @@
 // dell'oggetto la dice il programma insieme al disegno (typeid, in
 // console/console_web.cpp): risultato.
 //
-// Con la tastiera: F6 porta dal terminale al riquadro e ritorno (Maiusc+F6 al
-// contrario), Esc nel riquadro torna al terminale.
+// Con la tastiera: F6 (anche con Maiusc) porta dal terminale al riquadro e
+// ritorno, Esc nel riquadro torna al terminale.
 
 "use strict";
 
@@ -20,7 +20,7 @@ const codice = (() => {
   // attraverso il puntatore a Forma.
   const operazione = "stampa";
   const mostratoAllInizio = "shapes/forma.h";
-  const massimoVoci = 400;  // oltre, l'elenco si ferma: altre letture rifiutate
+  const massimoVoci = 400;  // un elenco più lungo (centinaia di misure rifiutate) si ferma qui
 
   // Il riquadro nella pagina: la frase della chiamata virtuale, l'elenco delle
   // chiamate, e due viste di codice, la schermata (app/) e la forma (shapes/);
@@ -199,9 +199,9 @@ const codice = (() => {
 
   // Segna una funzione della tabella: nel riquadro della schermata se è di app/,
   // in quello della forma altrimenti; e lo dice a chi usa un lettore di schermo.
-  function segnaFunzione(funzione, evidenziata = null) {
+  function segnaFunzione(funzione) {
     const contenitore = funzione.file.startsWith("app/") ? parti.schermata : parti.forma;
-    mostraNelRiquadro(contenitore, funzione.file, funzione.prima, funzione.ultima, evidenziata);
+    mostraNelRiquadro(contenitore, funzione.file, funzione.prima, funzione.ultima);
     const prima = vista(funzione.file).testoDelleRighe(funzione.prima, funzione.prima)[0].trim();
     const righe = funzione.prima === funzione.ultima
       ? `segnata la riga ${funzione.prima}` : `segnate le righe da ${funzione.prima} a ${funzione.ultima}`;
@@ -392,10 +392,17 @@ const codice = (() => {
     voceVirtuale = null;
     const radice = voci(nodoSchermata);
     const virtuale = radice.figli.find((voce) => voce.nodo === nodoChiamata);
-    let quante = 0;
+    let restano = massimoVoci;
     const limita = (voce) => {
-      quante += 1;
-      voce.figli = voce.figli.filter(() => quante < massimoVoci).map(limita);
+      restano -= 1;
+      const figli = [];
+      for (const figlio of voce.figli) {
+        if (restano <= 0) {
+          break;
+        }
+        figli.push(limita(figlio));
+      }
+      voce.figli = figli;
       return voce;
     };
     parti.elenco.replaceChildren(elementoDellaVoce(limita(radice), virtuale));
@@ -406,19 +413,14 @@ const codice = (() => {
     const frase = [];
     if (trovata !== null) {
       frase.push(codiceInLinea(trovata.puntatore), " è un puntatore a ", codiceInLinea(trovata.tipo),
-        ", ma l'oggetto a cui punta è ", articolo(classe), " ", codiceInLinea(classe),
+        ", ma l'oggetto a cui punta è un ", codiceInLinea(classe),
         ": la chiamata virtuale arriva a ", codiceInLinea(chiamata.nome), ".");
     } else {
-      frase.push("L'oggetto è ", articolo(classe), " ", codiceInLinea(classe), ".");
+      frase.push("L'oggetto è un ", codiceInLinea(classe), ".");
     }
     parti.frase.replaceChildren(...frase);
     mostraChiamataVirtuale(false);
     voceVirtuale?.setAttribute("aria-current", "true");
-  }
-
-  // "un" o "uno" davanti al nome di una classe (uno Scaleno, un Quadrato).
-  function articolo(nome) {
-    return /^(s[^aeiou]|z|gn|ps|x|y)/i.test(nome) ? "uno" : "un";
   }
 
   // --- La tastiera ---
