@@ -17,7 +17,6 @@
 #include "app/motivo.h"
 #include "app/opzioni.h"
 #include "console/console.h"
-#include "disegno/svg.h"
 #include "shapes/cerchio.h"
 #include "shapes/controlli.h"
 #include "shapes/forma.h"
@@ -58,14 +57,6 @@ std::unique_ptr<Forma> leggiForma(LeggiECostruisci leggiECostruisci) {
         scriviRifiuto(rifiuto::fuoriIntervallo);
     }
 }
-
-// Dove la console mostra i disegni (la pagina web), accanto al risultato appena
-// stampato il disegno della forma, lo stesso di forme --svg; sul terminale nulla.
-void mostraDisegno(const Forma& forma) {
-    if (console::mostraDisegni()) {
-        console::disegno(disegnoSvg(forma));
-    }
-}
 }  // namespace
 
 // Ogni schermata: titolo, intestazione, misure, la forma creata e stampata
@@ -83,7 +74,7 @@ void calcolaQuadrato(Forma* forma) {
     });
     forma = quadrato.get();
     forma->stampa();
-    mostraDisegno(*forma);
+    console::disegno(*forma);
     console::leggiTasto();
 }
 
@@ -97,7 +88,7 @@ void calcolaRettangolo(Forma* forma) {
     });
     forma = rettangolo.get();
     forma->stampa();
-    mostraDisegno(*forma);
+    console::disegno(*forma);
     console::leggiTasto();
 }
 
@@ -110,7 +101,7 @@ void calcolaTriangolo(Forma* forma) {
     });
     forma = triangolo.get();
     forma->stampa();
-    mostraDisegno(*forma);
+    console::disegno(*forma);
     console::leggiTasto();
 }
 
@@ -124,7 +115,7 @@ void calcolaRombo(Forma* forma) {
     });
     forma = rombo.get();
     forma->stampa();
-    mostraDisegno(*forma);
+    console::disegno(*forma);
     console::leggiTasto();
 }
 
@@ -137,7 +128,7 @@ void calcolaCerchio(Forma* forma) {
     });
     forma = cerchio.get();
     forma->stampa();
-    mostraDisegno(*forma);
+    console::disegno(*forma);
     console::leggiTasto();
 }
 

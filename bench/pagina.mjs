@@ -29,19 +29,19 @@ const { chromium } = createRequire(path.join(path.resolve(moduli), "x.js"))("pla
 const pagina = path.resolve(cartella);
 const limite = 60_000;  // solo contro un blocco
 
-// La pagina di confronto: index.html senza il programma (né forme-wasm.js,
-// programma.js, terminale.js, forme.js, pagina.js), con il solo schermo di
-// schermo.js, vuoto.
+// La pagina di confronto: index.html con i soli script del terminale (xterm.js,
+// addon-fit.js e schermo.js), senza il programma né il riquadro del codice: lo
+// schermo di schermo.js, vuoto.
 // Sta in una cartella temporanea; <base> la fa leggere dalla cartella della pagina.
 function paginaVuota() {
   let html = fs.readFileSync(path.join(pagina, "index.html"), "utf8");
   const base = `<base href="${pathToFileURL(pagina).href}/">`;
   html = html.replace("<head>", `<head>\n${base}`);
-  const delProgramma = ["forme-wasm.js", "programma.js", "terminale.js", "forme.js", "pagina.js"];
-  for (const script of delProgramma) {
-    html = html.replace(`<script defer src="${script}"></script>\n`, "");
-  }
-  if (delProgramma.some((script) => html.includes(script)) || !html.includes("schermo.js")) {
+  const delTerminale = ["xterm/xterm.js", "xterm/addon-fit.js", "schermo.js"];
+  const script = /<script defer src="([^"]+)"[^>]*><\/script>\n/g;
+  const trovati = [...html.matchAll(script)].map((trovato) => trovato[1]);
+  html = html.replace(script, (tutto, sorgente) => (delTerminale.includes(sorgente) ? tutto : ""));
+  if (!delTerminale.every((sorgente) => trovati.includes(sorgente)) || !trovati.includes("forme.js")) {
     throw new Error("index.html non ha più gli script attesi: la pagina di confronto non si fa");
   }
   const cartellaVuota = fs.mkdtempSync(path.join(os.tmpdir(), "forme-pagina-"));

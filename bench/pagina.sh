@@ -5,7 +5,7 @@
 # navigazione al menu disegnato, rispetto alla stessa pagina con il solo
 # terminale vuoto (mediane di N aperture alternate, in Chromium headless), e il
 # tempo di un incolla di 1 MB a una richiesta (mediana di N).
-# Stampa la tabella del README; esce con errore se la pagina supera 300 KB.
+# Stampa la tabella del README; esce con errore se la pagina supera 330 KB.
 # Uso: bench/pagina.sh [aperture]   (predefinite: 10)
 # La pagina è quella della build web (build-web, CMakePresets.json). Servono
 # emscripten, nodejs (npm) e chromium.
@@ -13,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-web
 aperture=${1:-10}
-massimo=300000  # 300 KB, da 1000 byte
+massimo=330000  # 330 KB, da 1000 byte
 
 # La pagina, con il comando del README (niente da fare se è già compilata).
 cmake --preset web >/dev/null
@@ -30,6 +30,10 @@ for percorso in "${file[@]}"; do
 done
 programma=$(($(gzip -c "$pagina/forme.js" | wc -c) + $(gzip -c "$pagina/forme-wasm.js" | wc -c)))
 terminale=$(gzip -c "$pagina/xterm/xterm.js" | wc -c)
+codice=0  # il riquadro del codice: il modulo, i sorgenti con la tabella, Prism
+for percorso in "$pagina"/codice.* "$pagina"/funzioni.js "$pagina"/prism/*; do
+    codice=$((codice + $(gzip -c "$percorso" | wc -c)))
+done
 
 tempi=$(node bench/pagina.mjs "$pagina" "$build/npm/node_modules" "$aperture")
 valore() { awk -v chiave="$1" '$1 == chiave { print $2 }' <<<"$tempi"; }
@@ -45,7 +49,7 @@ echo "Misure del $(date +%F) su $(nproc) core $modello, Chromium $chromium headl
 echo
 echo "| misura | valore | obiettivo |"
 echo "|---|---|---|"
-echo "| la cartella della pagina (${#file[@]} file) compressa con gzip | $(kb "$compressa") KB (il programma, forme.js e forme-wasm.js, $(kb "$programma") KB; xterm.js $(kb "$terminale") KB) | ≤ 300 KB |"
+echo "| la cartella della pagina (${#file[@]} file) compressa con gzip | $(kb "$compressa") KB (il programma, forme.js e forme-wasm.js, $(kb "$programma") KB; xterm.js $(kb "$terminale") KB; il riquadro del codice $(kb "$codice") KB) | ≤ 330 KB |"
 echo "| dalla navigazione al menu disegnato, mediana di $aperture aperture | $menu ms | |"
 echo "| la stessa pagina con il solo terminale vuoto, mediana di $aperture aperture | $vuota ms | |"
 echo "| rapporto fra le due | ${rapporto}× | ≤ 1,3× |"

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+class Forma;
+
 // Lo strato di console: pulire lo schermo, leggere un tasto, leggere un numero.
 // Testi e numeri si scrivono su std::cout, i numeri si leggono da std::cin.
 namespace console {
@@ -37,11 +39,10 @@ long double leggiNumero(std::string_view richiesta);
 // finisce allora come alla fine dell'input.
 bool terminaleChiuso(int errore);
 
-// Vero se la console mostra i disegni delle forme (la pagina web).
-bool mostraDisegni();
-
-// Mostra accanto al testo il disegno dell'ultimo risultato: un documento SVG.
-void disegno(std::string_view svg);
+// Dove la console mostra i disegni (la pagina web), accanto al risultato appena
+// stampato il disegno della forma, lo stesso di forme --svg, e la sua classe; sul
+// terminale nulla.
+void disegno(const Forma& forma);
 
 // Gli argomenti del programma, senza il suo nome, come li ha scritti l'utente, in
 // UTF-8. Su Windows vengono dalla riga di comando in UTF-16: argv li avrebbe nella

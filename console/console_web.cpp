@@ -14,10 +14,14 @@
 #include <iostream>
 #include <span>
 #include <streambuf>
+#include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "console/console.h"
 #include "console/sistema.h"
+#include "disegno/svg.h"
+#include "shapes/forma.h"
 
 namespace console {
 
@@ -56,8 +60,9 @@ EM_ASYNC_JS(int, leggiDallaPagina, (int modoTasto, void* spazio, int dimensione,
 // arrivato insieme a lui.
 EM_JS(void, modoTastoDellaPagina, (int attivo), { Module.terminale.modoTasto(attivo !== 0); });
 
-EM_JS(void, disegnoAllaPagina, (const char* testo, int lunghezza), {
-    Module.disegno(UTF8ToString(testo, lunghezza));
+// Il disegno e il nome della classe della forma, come lo dà typeid ("8Quadrato").
+EM_JS(void, disegnoAllaPagina, (const char* testo, int lunghezza, const char* classe), {
+    Module.disegno(UTF8ToString(testo, lunghezza), UTF8ToString(classe));
 });
 // clang-format on
 
@@ -137,12 +142,11 @@ bool terminaleChiuso(int /*errore*/) {
     return false;
 }
 
-bool mostraDisegni() {
-    return true;
-}
-
-void disegno(std::string_view svg) {
-    disegnoAllaPagina(svg.data(), static_cast<int>(svg.size()));
+// Il disegno è quello di forme --svg; typeid legge la classe dall'oggetto stesso,
+// attraverso il riferimento a Forma.
+void disegno(const Forma& forma) {
+    const std::string svg = disegnoSvg(forma);
+    disegnoAllaPagina(svg.data(), static_cast<int>(svg.size()), typeid(forma).name());
 }
 
 Sessione::Sessione() {

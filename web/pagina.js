@@ -1,9 +1,20 @@
-// La pagina: lo schermo (schermo.js), il programma forme (forme.js, creaForme, con
-// il WebAssembly compilato da programma.js) e il suo ciclo di vita. A ogni
+// La pagina: il programma forme (forme.js, creaForme, con il WebAssembly compilato
+// da programma.js), il suo ciclo di vita e lo schermo (schermo.js). A ogni
 // esecuzione un'istanza nuova del programma e un Terminale nuovo (terminale.js),
 // così nulla passa da un'esecuzione all'altra. Sotto il terminale una riga dice
 // che cosa il programma attende; alla fine dice come è finito, e un tasto o il
-// pulsante Ricomincia avviano un'altra esecuzione.
+// pulsante Ricomincia avviano un'altra esecuzione. Accanto, il disegno e il
+// riquadro del codice (codice.js).
+//
+// Il programma parte prima che lo schermo si apra: questo script viene prima di
+// xterm.js e di schermo.js, e main arriva al menu appena lo script è finito. Ciò
+// che scrive attende qui, e va allo schermo quando è aperto (DOMContentLoaded, dopo
+// tutti gli script); così il menu è nel primo testo che lo schermo mostra.
+//
+// La tastiera (descritta anche nella pagina, sotto «Come si usa»): nel terminale
+// ogni tasto va al programma, anche Tab, tranne Maiusc+Tab, che esce dal
+// terminale verso i pulsanti delle parti della pagina; Esc, fuori dal terminale,
+// vi torna. Finito il programma, anche Tab esce dal terminale (verso Ricomincia).
 
 "use strict";
 
@@ -14,11 +25,15 @@ const elementi = {
   fine: document.getElementById("fine"),
   ricomincia: document.getElementById("ricomincia"),
   versione: document.getElementById("versione"),
+  parti: document.getElementById("parti"),
+  aiuto: document.getElementById("aiuto"),
 };
 
 let terminale = null;  // il Terminale dell'esecuzione in corso; null alla fine
 let ultimoTerminale = null;
 let indirizzoDisegno = null;
+// Ciò che il programma ha scritto prima che lo schermo fosse aperto; null dopo.
+let primaDelloSchermo = [];
 // Il programma ha appena mostrato un risultato: il tasto che attende ora è la pausa.
 let dopoUnRisultato = false;
 
@@ -75,41 +90,96 @@ function daiAlProgramma(dati) {
   }
 }
 
-// Il testo che arriva senza un tasto che xterm.js traduce (la dettatura, la
-// tavolozza delle emoji o dei caratteri) è un evento input che xterm.js, con il
-// lettore di schermo attivo, ignora: arriva al programma come i tasti. Il testo
-// di un tasto premuto invece arriva da xterm.js, durante il tasto; con il codice
-// 229 (una tastiera virtuale, un metodo d'immissione) anche dopo.
-let tastoPremuto = null;  // dal keydown al keyup: {daXterm}
-window.addEventListener("keydown", (evento) => {
-  tastoPremuto = {daXterm: evento.keyCode === 229};
-}, true);
-window.addEventListener("keyup", () => {
-  tastoPremuto = null;
-}, true);
-schermo.onData((dati) => {
-  if (tastoPremuto !== null) {
-    tastoPremuto.daXterm = true;
+// Ciò che il programma scrive, allo schermo se è aperto.
+function mostra(byte) {
+  if (primaDelloSchermo === null) {
+    schermo.write(byte);
+  } else {
+    primaDelloSchermo.push(byte);
   }
-  daiAlProgramma(dati);
-});
-schermo.textarea.addEventListener("input", (evento) => {
-  if (evento.inputType === "insertText" && evento.data && !evento.isComposing &&
-      !tastoPremuto?.daXterm) {
-    daiAlProgramma(evento.data);
+}
+
+// Lo schermo aperto (schermo.js): i tasti, i pulsanti, ciò che il programma ha
+// già scritto; poi, quando la pagina è libera, il riquadro del codice.
+function collegaLoSchermo() {
+  // Il testo che arriva senza un tasto che xterm.js traduce (la dettatura, la
+  // tavolozza delle emoji o dei caratteri) è un evento input che xterm.js, con il
+  // lettore di schermo attivo, ignora: arriva al programma come i tasti. Il testo
+  // di un tasto premuto invece arriva da xterm.js, durante il tasto; con il codice
+  // 229 (una tastiera virtuale, un metodo d'immissione) anche dopo.
+  let tastoPremuto = null;  // dal keydown al keyup: {daXterm}
+  window.addEventListener("keydown", (evento) => {
+    tastoPremuto = {daXterm: evento.keyCode === 229};
+  }, true);
+  window.addEventListener("keyup", () => {
+    tastoPremuto = null;
+  }, true);
+  schermo.onData((dati) => {
+    if (tastoPremuto !== null) {
+      tastoPremuto.daXterm = true;
+    }
+    daiAlProgramma(dati);
+  });
+  schermo.textarea.addEventListener("input", (evento) => {
+    if (evento.inputType === "insertText" && evento.data && !evento.isComposing &&
+        !tastoPremuto?.daXterm) {
+      daiAlProgramma(evento.data);
+    }
+  });
+
+  // Tab è un tasto del programma, come su un terminale, e resta nel terminale;
+  // Maiusc+Tab esce dal terminale, verso i pulsanti che lo precedono, senza
+  // arrivare al programma. Finito il programma, anche Tab sposta il fuoco (a
+  // Ricomincia).
+  schermo.attachCustomKeyEventHandler((evento) =>
+    !(evento.key === "Tab" && (evento.shiftKey || terminale === null)));
+  // Esc, fuori dal terminale e da «Come si usa», torna al terminale.
+  document.addEventListener("keydown", (evento) => {
+    if (evento.key === "Escape" && !evento.defaultPrevented &&
+        !document.getElementById("terminale").contains(evento.target) &&
+        !elementi.aiuto.contains(evento.target)) {
+      schermo.focus();
+    }
+  });
+
+  for (const pulsante of elementi.parti.querySelectorAll("button")) {
+    // un clic o un tocco lascia il fuoco, e la tastiera del telefono, al terminale
+    pulsante.addEventListener("mousedown", (evento) => evento.preventDefault());
+    pulsante.addEventListener("click", () => {
+      vaiA(pulsante.dataset.parte, document.activeElement === pulsante);
+    });
   }
-});
+  elementi.ricomincia.addEventListener("click", () => {
+    avvia();
+    schermo.focus();
+  });
 
-// Tab è un tasto del programma, come su un terminale, e resta nel terminale;
-// Maiusc+Tab esce dal terminale, verso ciò che lo precede, senza arrivare al
-// programma. Finito il programma, anche Tab sposta il fuoco (a Ricomincia).
-schermo.attachCustomKeyEventHandler((evento) =>
-  !(evento.key === "Tab" && (evento.shiftKey || terminale === null)));
+  for (const byte of primaDelloSchermo) {
+    schermo.write(byte);
+  }
+  primaDelloSchermo = null;
+  // il riquadro del codice, dopo il menu, quando la pagina è libera
+  schermo.write("", () => requestIdleCallback(codice.prepara, {timeout: 2000}));
+}
 
-elementi.ricomincia.addEventListener("click", () => {
-  avvia();
-  schermo.focus();
-});
+// Un pulsante delle parti della pagina: la porta in vista. Dalla tastiera (il
+// pulsante ha il fuoco) le dà anche il fuoco; il terminale lo prende sempre.
+function vaiA(parte, conIlFuoco) {
+  if (parte === "terminale") {
+    window.scrollTo({top: 0});
+    schermo.focus();
+    return;
+  }
+  const elemento = document.getElementById(parte);
+  elemento.scrollIntoView({block: "start"});
+  if (conIlFuoco) {
+    if (parte === "codice") {
+      codice.daiIlFuoco();
+    } else {
+      elemento.focus({preventScroll: true});
+    }
+  }
+}
 
 // Il disegno dell'ultimo risultato, come immagine: un SVG in un <img> non esegue
 // script né carica altro. Per chi usa un lettore di schermo, il testo alternativo
@@ -161,7 +231,7 @@ async function avvia() {
   nascondiDisegno();
   guida("avvio");
   dopoUnRisultato = false;
-  const questo = new Terminale((byte) => schermo.write(byte), attende);
+  const questo = new Terminale(mostra, attende);
   terminale = questo;
   ultimoTerminale = questo;
 
@@ -171,18 +241,20 @@ async function avvia() {
     concludi = risolvi;
   });
   const uscita = (byte) => questo.uscita(byte & 0xff);
+  const registrazione = codice.nuovaEsecuzione();  // le chiamate, per il riquadro del codice
   const modulo = await creaForme({
-    // un'istanza nuova del WebAssembly compilato una volta
+    // un'istanza nuova del WebAssembly compilato una volta, subito
     instantiateWasm: (importazioni, riceviIstanza) => {
-      programmaCompilato
-        .then((compilato) => WebAssembly.instantiate(compilato, importazioni)
-          .then((istanza) => riceviIstanza(istanza, compilato)));
-      return {};
+      const istanza = new WebAssembly.Instance(programma, importazioni);
+      riceviIstanza(istanza, programma);
+      return istanza.exports;
     },
     terminale: questo,
-    disegno: (svg) => {
+    codice: registrazione,
+    disegno: (svg, classe) => {
       dopoUnRisultato = true;
       mostraDisegno(svg);
+      registrazione.risultato(classe);
     },
     stdout: uscita,
     stderr: uscita,
@@ -208,9 +280,12 @@ async function avvia() {
 
 // Per le prove: lo schermo e tutto ciò che l'ultima esecuzione vi ha scritto.
 window.forme = {
-  schermo,
+  get schermo() {
+    return schermo;
+  },
   registro: () => ultimoTerminale.registro,
   disegno: mostraDisegno,  // il disegno di un risultato
 };
 
 avvia();
+document.addEventListener("DOMContentLoaded", collegaLoSchermo);

@@ -1,6 +1,7 @@
-// Il WebAssembly di forme, compilato appena la pagina comincia a caricarsi: il
-// browser lo compila in disparte mentre carica e apre il terminale, e la pagina lo
-// compila una volta sola, per tutte le esecuzioni (pagina.js).
+// Il WebAssembly di forme, compilato appena lo script è letto, una volta sola per
+// tutte le esecuzioni (pagina.js). Il browser compila ogni funzione solo quando è
+// chiamata la prima volta: qui legge e controlla il modulo, in pochi millisecondi,
+// così il programma può partire subito, prima ancora che lo schermo si apra.
 
 "use strict";
 
@@ -18,4 +19,4 @@ function daEsadecimale(testo) {
   return byte;
 }
 
-const programmaCompilato = WebAssembly.compile(daEsadecimale(formeWasm));
+const programma = new WebAssembly.Module(daEsadecimale(formeWasm));

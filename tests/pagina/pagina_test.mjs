@@ -444,13 +444,13 @@ class NellaPagina {
       {timeout: limite, polling: 20});
   }
 
-  // Dove è il fuoco: "terminale" (il campo dei tasti di xterm.js), o il testo
-  // dell'elemento che lo ha.
+  // Dove è il fuoco: "terminale" (il campo dei tasti di xterm.js), o il nome
+  // dell'elemento che lo ha (aria-label, o il suo testo).
   async fuoco() {
     return this.scheda.evaluate(() => {
       const elemento = document.activeElement;
       return elemento.classList.contains("xterm-helper-textarea") ? "terminale" :
-        elemento.textContent.trim();
+        elemento.getAttribute("aria-label") ?? elemento.textContent.trim();
     });
   }
 
@@ -708,8 +708,8 @@ const prove = {
   },
 
   // Il riquadro del disegno: c'è dall'inizio, senza immagine finché non c'è un
-  // disegno; un SVG vi si mostra come immagine, senza eseguirne gli script; sul
-  // telefono sta sotto il terminale; un'esecuzione nuova toglie l'immagine.
+  // disegno; un SVG vi si mostra come immagine, senza eseguirne gli script; sta
+  // sotto il terminale; un'esecuzione nuova toglie l'immagine.
   async disegno(browser) {
     const svg = '<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" ' +
       'onload="window.top.eseguito = true"><rect x="10" y="10" width="80" height="80" ' +
@@ -730,11 +730,7 @@ const prove = {
       assert.equal(await scheda.evaluate(() => window.eseguito), undefined, "nessuno script");
       const terminale = await scheda.locator("#terminale").boundingBox();
       const disegno = await riquadro.boundingBox();
-      if (nome === "telefono") {
-        assert.ok(disegno.y >= terminale.y + terminale.height, "sotto il terminale");
-      } else {
-        assert.ok(disegno.x >= terminale.x + terminale.width, "accanto al terminale");
-      }
+      assert.ok(disegno.y >= terminale.y + terminale.height, `${nome}: sotto il terminale`);
       await scheda.screenshot({path: path.join(cartellaUscita, `disegno-${nome}.png`),
         fullPage: true});
       await esegui([{premi: ["e"], fine: 1}], nellaPagina);
@@ -756,7 +752,7 @@ function fileDi(cartella) {
 
 // Il disegno del risultato: dopo ogni risultato il riquadro mostra l'SVG che
 // forme --svg scrive per la stessa forma (lo stesso, byte per byte, del forme di
-// Linux), accanto al terminale sul desktop e sotto sul telefono; resta fino al
+// Linux), sotto il terminale, e sul desktop nella finestra; resta fino al
 // risultato seguente, che lo sostituisce.
 prove.disegnoDelRisultato = async (browser) => {
   const svgDiLinux = (...argomenti) => {
@@ -798,13 +794,12 @@ prove.disegnoDelRisultato = async (browser) => {
       `${nome}: il testo alternativo è la descrizione del disegno`);
     const terminale = await scheda.locator("#terminale").boundingBox();
     const disegno = await riquadro.boundingBox();
+    assert.ok(disegno.y >= terminale.y + terminale.height, `${nome}: sotto il terminale`);
     if (nome === "telefono") {
-      assert.ok(disegno.y >= terminale.y + terminale.height, `${nome}: sotto il terminale`);
       assert.ok(disegno.x + disegno.width <= 360, `${nome}: dentro lo schermo`);
       assert.ok(await scheda.evaluate(() => document.documentElement.scrollWidth <= innerWidth),
         `${nome}: nulla scorre di lato`);
     } else {
-      assert.ok(disegno.x >= terminale.x + terminale.width, `${nome}: accanto al terminale`);
       assert.ok(disegno.y + disegno.height <= 800, `${nome}: tutto nella finestra`);
     }
     await nellaPagina.schermo();
@@ -925,21 +920,31 @@ prove.testoSenzaTasto = async (browser) => {
   assert.deepEqual(nellaPagina.errori, []);
 };
 
-// La tastiera: Tab è un tasto del programma; Maiusc+Tab esce dal terminale senza
-// arrivare al programma, Tab ci torna; finito il programma, Tab va a Ricomincia;
-// ogni controllo della pagina si raggiunge con Tab, e si vede.
+// La tastiera: nel terminale ogni tasto va al programma, anche Tab; Maiusc+Tab
+// esce dal terminale, verso i pulsanti delle parti della pagina, senza arrivare
+// al programma, e Tab ci torna. Da un pulsante Invio porta alla sua parte, con il
+// fuoco; Esc torna al terminale. «Come si usa» si apre, si percorre con Tab e si
+// chiude con Esc. Finito il programma Tab va a Ricomincia, poi a ogni altro
+// controllo della pagina, e ognuno si vede.
 prove.tastiera = async (browser) => {
   const nellaPagina = await NellaPagina.apri(browser, desktop);
   const {scheda} = nellaPagina;
+  const premi = (tasto) => scheda.keyboard.press(tasto);
+  const siVede = () => scheda.evaluate(() => {
+    const riquadro = document.activeElement.getBoundingClientRect();
+    return riquadro.width > 0 && riquadro.top >= 0 && riquadro.bottom <= innerHeight &&
+      riquadro.right <= innerWidth;
+  });
   assert.equal(await nellaPagina.fuoco(), "terminale");
   await esegui([
     {premi: ["1"], attendi: "Inserisci il lato : "},
     {premi: ["5"], attendi: "5"},
   ], nellaPagina);
   const byte = (await nellaPagina.byte()).length;
-  await scheda.keyboard.press("Shift+Tab");
-  assert.equal(await nellaPagina.fuoco(), "Come si usa", "Maiusc+Tab esce dal terminale");
-  await scheda.keyboard.press("Tab");
+  await premi("Shift+Tab");
+  assert.equal(await nellaPagina.fuoco(), "Codice", "Maiusc+Tab esce dal terminale");
+  assert.ok(await siVede(), "il pulsante si vede");
+  await premi("Tab");
   assert.equal(await nellaPagina.fuoco(), "terminale", "Tab torna al terminale");
   assert.equal((await nellaPagina.byte()).length, byte, "nulla è arrivato al programma");
   await nellaPagina.premi(["Tab"]);
@@ -948,45 +953,88 @@ prove.tastiera = async (browser) => {
   assert.equal(await esegui([
     {premi: ["Backspace", "Enter"], attendi: "perimetro = 20"},
   ], nellaPagina), null);
-
-  // Alla pausa si esce e si torna: la pausa attende ancora.
   await nellaPagina.attendiGuida(guide.pausa);
-  await scheda.keyboard.press("Shift+Tab");
-  await scheda.keyboard.press("Tab");
+  await attendiLaSpiegazione(scheda, "Quadrato");
+
+  // Alla pausa: il codice, il disegno e «Come si usa», e di nuovo il terminale;
+  // la pausa attende ancora.
+  const allaPausa = (await nellaPagina.byte()).length;
+  await premi("Shift+Tab");
+  await premi("Enter");
+  assert.match(await nellaPagina.fuoco(), /^Quadrato::stampa.*chiamata virtuale$/,
+    "Codice porta alla chiamata virtuale dell'elenco");
+  await premi("Tab");
+  assert.match(await nellaPagina.fuoco(), /^Quadrato::disegna/, "Tab va alla voce seguente");
+  assert.ok(await siVede());
+  await premi("Escape");
+  assert.equal(await nellaPagina.fuoco(), "terminale", "Esc torna al terminale");
+  await premi("Shift+Tab");
+  await premi("Shift+Tab");
+  assert.equal(await nellaPagina.fuoco(), "Disegno");
+  await premi("Enter");
+  assert.equal(await scheda.evaluate(() => document.activeElement.id), "disegno");
+  await premi("Escape");
+  assert.equal(await nellaPagina.fuoco(), "terminale");
+  for (let passo = 0; passo < 4; passo++) {
+    await premi("Shift+Tab");
+  }
+  assert.equal(await nellaPagina.fuoco(), "Come si usa");
+  await premi("Enter");
+  const aiuto = scheda.locator("#aiuto");
+  await aiuto.waitFor({state: "visible", timeout: limite});
+  const nellAiuto = [];
+  for (let passo = 0; passo < 7; passo++) {
+    await premi("Tab");
+    nellAiuto.push(await nellaPagina.fuoco());
+    assert.ok(await siVede(), `${nellAiuto.at(-1)} si vede`);
+  }
+  assert.deepEqual(nellAiuto, ["Versione", "forme", "xterm.js", "addon-fit", "Prism", "Chiudi",
+    "Terminale"]);
+  await premi("Shift+Tab");
+  await premi("Escape");
+  await aiuto.waitFor({state: "hidden", timeout: limite});
+  assert.equal(await nellaPagina.fuoco(), "Come si usa", "Esc chiude «Come si usa»");
+  await premi("Escape");
+  assert.equal(await nellaPagina.fuoco(), "terminale");
   assert.equal(await nellaPagina.guida(), guide.pausa);
+  assert.equal((await nellaPagina.byte()).length, allaPausa, "nulla è arrivato al programma");
   assert.equal(await esegui([{premi: ["x"], attendi: menu}, {premi: ["e"], fine: 1}],
     nellaPagina), 1);
 
   // Finito il programma, Tab va a Ricomincia (che si vede) senza ricominciare,
-  // poi agli altri controlli della pagina, tutti visibili.
+  // poi a ogni altro controllo della pagina, tutti visibili, fino a tornare in cima.
   const controlli = [];
-  for (let passo = 0; passo < 5; passo++) {
-    await scheda.keyboard.press("Tab");
+  for (let passo = 0; passo < 100 && controlli.at(-1) !== "Come si usa"; passo++) {
+    await premi("Tab");
+    if (await scheda.evaluate(() => document.activeElement === document.body)) {
+      continue;  // la fine della pagina, prima di tornare in cima
+    }
     controlli.push(await nellaPagina.fuoco());
-    assert.ok(await scheda.evaluate(() => {
-      const riquadro = document.activeElement.getBoundingClientRect();
-      return riquadro.width > 0 && riquadro.bottom <= innerHeight && riquadro.right <= innerWidth;
-    }), `${controlli.at(-1)} si vede`);
+    assert.ok(await siVede(), `${controlli.at(-1)} si vede`);
   }
-  assert.deepEqual(controlli, ["Ricomincia", "Versione", "forme", "xterm.js", "addon-fit"]);
+  assert.equal(controlli[0], "Ricomincia");
+  const posti = ["Ricomincia", "calcolaQuadrato", "Il file app/forme.cpp", "Il file shapes/quadrato.h",
+    "Come si usa"].map((inizio) => controlli.findIndex((nome) => nome.startsWith(inizio)));
+  assert.ok(posti.every((posto, i) => posto >= 0 && (i === 0 || posto > posti[i - 1])),
+    `i controlli: ${controlli}`);
   assert.equal(await scheda.locator("#fine").textContent(), fineNormale, "non ha ricominciato");
-  await scheda.keyboard.press("Shift+Tab");  // da addon-fit indietro fino a Ricomincia
-  await scheda.keyboard.press("Shift+Tab");
-  await scheda.keyboard.press("Shift+Tab");
-  await scheda.keyboard.press("Shift+Tab");
-  assert.equal(await nellaPagina.fuoco(), "Ricomincia");
-  await scheda.keyboard.press("Enter");
+  for (let passo = 0; passo < 100 && await nellaPagina.fuoco() !== "Ricomincia"; passo++) {
+    await premi("Shift+Tab");
+  }
+  await premi("Enter");
   await nellaPagina.attendi(menu, 1);
   assert.equal(await nellaPagina.fuoco(), "terminale", "il terminale riprende i tasti");
   assert.equal(await esegui([{premi: ["e"], fine: 1}], nellaPagina), 1);
   assert.deepEqual(nellaPagina.errori, []);
 };
 
-// La disposizione a ogni misura: il posto del disegno c'è dall'inizio, così il
-// terminale non cambia misura da sé (né al primo disegno, né alla fine, né a
-// un'esecuzione nuova); sul desktop e sul tablet la pagina non scorre; sul telefono il
-// risultato, il disegno e la riga della fine stanno nella schermata. Le scritte
-// del disegno sono di almeno 12 px. Le immagini dello schermo vanno in schermate/.
+// La disposizione a ogni misura: il posto del disegno e del codice c'è
+// dall'inizio, così il terminale non cambia misura da sé (né al primo disegno, né
+// quando il riquadro del codice si riempie, né alla fine, né a un'esecuzione
+// nuova); sul desktop terminale, disegno, chiamate e codice stanno nella finestra
+// e la pagina non scorre; sul tablet e sul telefono il risultato, il disegno e la
+// riga della fine stanno nella prima schermata, e il codice segue. Le scritte del
+// disegno sono di almeno 12 px. Le immagini dello schermo vanno in schermate/.
 prove.disposizione = async (browser) => {
   const misure = {};
   for (const [nome, opzioni] of [["desktop", desktop], ["tablet", tablet], ["telefono", telefono]]) {
@@ -1017,13 +1065,20 @@ prove.disposizione = async (browser) => {
     await dentro("#stato");
     const terminale = await riquadro("#terminale");
     const disegno = await riquadro("#disegno");
+    const codice = await riquadro("#codice");
+    assert.ok(disegno.y >= terminale.y + terminale.height, `${nome}: il disegno sotto il terminale`);
     if (nome === "desktop") {
-      assert.ok(disegno.x >= terminale.x + terminale.width, `${nome}: il disegno accanto`);
+      assert.ok(codice.x >= terminale.x + terminale.width, `${nome}: il codice accanto`);
+      await dentro("#chiamate");
+      await dentro("#codice");
     } else {
-      assert.ok(disegno.y >= terminale.y + terminale.height, `${nome}: il disegno sotto`);
+      assert.ok(codice.y >= disegno.y + disegno.height, `${nome}: il codice sotto il disegno`);
+      if (nome === "tablet") {
+        await dentro("#chiamate");
+      }
     }
-    assert.deepEqual(await scorre(), {giu: nome === "telefono", lato: false, scrollY: 0},
-      `${nome}: la pagina non scorre (sul telefono solo le note, sotto)`);
+    assert.deepEqual(await scorre(), {giu: nome !== "desktop", lato: false, scrollY: 0},
+      `${nome}: la pagina non scorre (sul tablet e sul telefono solo verso il codice, sotto)`);
     await foto("menu");
 
     await esegui([
@@ -1189,6 +1244,261 @@ prove.zip = async (browser) => {
   } finally {
     fs.rmSync(dove, {recursive: true, force: true});
   }
+};
+
+// Il riquadro «Il codice», letto come lo legge una persona: le voci dell'elenco
+// delle chiamate (nome e profondità nell'elenco), la frase, e per ogni vista di
+// codice il file, il suo testo, le righe segnate e quella evidenziata.
+async function riquadroDelCodice(scheda) {
+  return scheda.evaluate(() => {
+    const riquadro = document.getElementById("codice");
+    const elenco = document.getElementById("chiamate");
+    const voci = [...elenco.querySelectorAll(".voce")].map((voce) => {
+      let profondita = 0;
+      for (let sopra = voce.closest("ol"); elenco.contains(sopra); sopra = sopra.parentElement.closest("ol")) {
+        profondita += 1;
+      }
+      return {nome: voce.querySelector(".nome").textContent, profondita};
+    });
+    const viste = [...riquadro.querySelectorAll(".vista:not([hidden])")].map((vista) => ({
+      file: vista.querySelector(".nome-file").textContent,
+      testo: [...vista.querySelectorAll(".testo")].map((riga) => riga.textContent + "\n").join(""),
+      segnate: [...vista.querySelectorAll("mark .testo")].map((riga) => riga.textContent),
+      evidenziata: vista.querySelector(".evidenziata .testo")?.textContent ?? null,
+    }));
+    return {voci, frase: riquadro.querySelector(".frase").textContent, viste,
+      elencoVisibile: elenco.querySelector("ol")?.hidden === false};
+  });
+}
+
+// Attende che il riquadro spieghi il risultato della classe data.
+async function attendiLaSpiegazione(scheda, classe) {
+  await scheda.waitForFunction(
+    (nome) => document.querySelector("#codice .frase").textContent.includes(`${nome}::stampa`),
+    classe, {timeout: limite, polling: 20});
+}
+
+// Vero se i nomi attesi compaiono nell'elenco in quell'ordine (con altri fra loro).
+function inOrdine(nomi, attesi) {
+  let dove = 0;
+  for (const nome of nomi) {
+    if (nome === attesi[dove]) {
+      dove += 1;
+    }
+  }
+  return dove === attesi.length;
+}
+
+const radice = path.resolve(import.meta.dirname, "../..");
+const sorgente = (file) => fs.readFileSync(path.join(radice, file), "utf8");
+const classi = ["Quadrato", "Rettangolo", "Triangolo", "Rombo", "Cerchio"];
+
+// Le chiamate di ogni forma, registrate dal programma: dopo il risultato l'elenco
+// ha le funzioni di quella forma nell'ordine in cui sono state eseguite (il
+// costruttore, dentro lui i calcoli nell'ordine della forma, poi stampa e
+// disegna) e nessuna di un'altra forma; la frase nomina la classe dell'oggetto; la
+// riga forma->stampa(); della schermata e il corpo di stampa sono segnati insieme.
+prove.codiceDelleForme = async (browser) => {
+  const forme = [
+    {tasto: "1", misure: ["5"], classe: "Quadrato", calcoli: ["calcolaArea", "calcolaPerimetro"]},
+    {tasto: "2", misure: ["3", "4"], classe: "Rettangolo", calcoli: ["calcolaArea", "calcolaPerimetro"]},
+    {tasto: "3", misure: ["3", "4", "5"], classe: "Triangolo", calcoli: ["calcolaPerimetro", "calcolaArea"]},
+    {tasto: "4", misure: ["5", "4"], classe: "Rombo", calcoli: ["calcolaPerimetro", "calcolaArea"]},
+    {tasto: "5", misure: ["2"], classe: "Cerchio", calcoli: ["calcolaArea", "calcolaPerimetro"]},
+  ];
+  const nellaPagina = await NellaPagina.apri(browser, {viewport: {width: 1366, height: 768}});
+  const {scheda} = nellaPagina;
+  for (const {tasto, misure, classe, calcoli} of forme) {
+    await nellaPagina.premi([tasto]);
+    for (const misura of misure) {
+      await nellaPagina.premi([misura, "Enter"]);
+    }
+    await attendiLaSpiegazione(scheda, classe);
+    const {voci, frase, viste} = await riquadroDelCodice(scheda);
+    const nomi = voci.map((voce) => voce.nome);
+    const attesi = [`calcola${classe}`, "titolo", `${classe}::${classe}`, "Forma::Forma",
+      ...calcoli.map((calcolo) => `${classe}::${calcolo}`), `${classe}::stampa`,
+      `${classe}::disegna`];
+    assert.ok(inOrdine(nomi, attesi), `${classe}: ${attesi} in ordine in ${nomi}`);
+    assert.equal(voci[0].nome, `calcola${classe}`, `${classe}: l'elenco comincia dalla schermata`);
+    const altre = classi.filter((altra) => altra !== classe);
+    assert.deepEqual(nomi.filter((nome) => altre.some((altra) => nome.includes(altra))), [],
+      `${classe}: nessuna funzione di un'altra forma`);
+    assert.equal(frase, `forma è un puntatore a Forma, ma l'oggetto a cui punta è un ${classe}: ` +
+      `la chiamata virtuale arriva a ${classe}::stampa.`);
+    const [schermata, forma] = viste;
+    assert.equal(schermata.file, "app/forme.cpp");
+    assert.equal(schermata.evidenziata.trim(), "forma->stampa();", `${classe}: la riga della chiamata`);
+    assert.equal(schermata.segnate[0], `void calcola${classe}(Forma* forma) {`);
+    const file = `shapes/${classe.toLowerCase()}.h`;
+    assert.equal(forma.file, file);
+    assert.equal(forma.segnate[0].trim(), "void stampa() const override {", `${classe}: il corpo di stampa`);
+    assert.equal(forma.segnate.at(-1).trim(), "}");
+    // il testo mostrato è il file compilato, byte per byte
+    assert.equal(schermata.testo, sorgente("app/forme.cpp"));
+    assert.equal(forma.testo, sorgente(file), `${file} come nel repository`);
+    await nellaPagina.premi(["x"]);
+    await nellaPagina.attendi(menu, 1 + forme.findIndex((altra) => altra.classe === classe) + 1);
+  }
+  assert.deepEqual(nellaPagina.errori, []);
+};
+
+// Il triangolo: calcolaSemiPerimetro dentro calcolaPerimetro. Il quadrato rifiutato
+// perché fuori dall'intervallo: costruito, controllato e distrutto prima che le
+// misure siano chieste di nuovo, poi costruito una seconda volta.
+prove.codiceDelleChiamate = async (browser) => {
+  const nellaPagina = await NellaPagina.apri(browser, {viewport: {width: 1366, height: 768}});
+  const {scheda} = nellaPagina;
+  await esegui([
+    {premi: ["3"], attendi: "lato a : "},
+    {premi: ["3", "Enter", "4", "Enter", "5", "Enter"], attendi: "perimetro = 12"},
+  ], nellaPagina);
+  await attendiLaSpiegazione(scheda, "Triangolo");
+  let {voci} = await riquadroDelCodice(scheda);
+  const perimetro = voci.findIndex((voce) => voce.nome === "Triangolo::calcolaPerimetro");
+  assert.ok(perimetro >= 0, "calcolaPerimetro nell'elenco");
+  assert.deepEqual(voci[perimetro + 1], {nome: "Triangolo::calcolaSemiPerimetro",
+    profondita: voci[perimetro].profondita + 1}, "calcolaSemiPerimetro dentro calcolaPerimetro");
+  assert.equal(voci[perimetro + 2].nome, "Triangolo::calcolaArea");
+  assert.equal(voci[perimetro + 2].profondita, voci[perimetro].profondita);
+
+  await esegui([
+    {premi: ["x"], attendi: menu},
+    {premi: ["1"], attendi: "Inserisci il lato : "},
+    {premi: ["1e3000", "Enter"], attendi: "fuori dall'intervallo"},
+    {premi: ["5", "Enter"], attendi: "perimetro = 20"},
+  ], nellaPagina);
+  await attendiLaSpiegazione(scheda, "Quadrato");
+  ({voci} = await riquadroDelCodice(scheda));
+  const nomi = voci.map((voce) => voce.nome);
+  const costruzioni = nomi.filter((nome) => nome === "Quadrato::Quadrato").length;
+  assert.equal(costruzioni, 2, `due quadrati costruiti: ${nomi}`);
+  const distrutto = nomi.findIndex((nome) => nome.includes("::~"));
+  assert.ok(inOrdine(nomi.slice(0, distrutto + 1), ["Quadrato::Quadrato", "risultatiNellIntervallo<Quadrato>"]),
+    `costruito e controllato prima di essere distrutto: ${nomi}`);
+  assert.ok(inOrdine(nomi.slice(distrutto), ["scriviRifiuto", "leggiMisura", "Quadrato::Quadrato",
+    "Quadrato::stampa"]), `distrutto prima che le misure siano chieste di nuovo: ${nomi}`);
+  assert.deepEqual(nellaPagina.errori, []);
+};
+
+// Prima del primo risultato il riquadro mostra forma.h, com'è nel repository, con
+// le frasi per chi impara. Sul desktop (1366 × 768) terminale, disegno, chiamate e
+// codice si vedono insieme senza far scorrere la pagina, ogni vista del codice ha
+// posto per almeno 12 righe, e nessun testo è sotto 12 px. La tastiera: il
+// pulsante Codice porta all'elenco, una voce segna le sue righe e tiene il fuoco,
+// Esc torna al terminale, e nulla arriva al programma. Per i lettori di schermo
+// l'elenco è un elenco, la frase uno stato, le righe segnate un <mark>.
+prove.codiceSulDesktop = async (browser) => {
+  const nellaPagina = await NellaPagina.apri(browser, desktop);
+  const {scheda} = nellaPagina;
+  await scheda.waitForFunction(() => document.querySelector("#codice .vista-forma .nome-file")?.textContent !== "");
+  let riquadro = await riquadroDelCodice(scheda);
+  assert.equal(riquadro.elencoVisibile, false, "nessuna chiamata prima di un risultato");
+  assert.deepEqual(riquadro.viste.map((vista) => vista.file), ["shapes/forma.h"]);
+  assert.equal(riquadro.viste[0].testo, sorgente("shapes/forma.h"), "forma.h come nel repository");
+  const spiegazione = await scheda.locator("#codice .spiegazione").textContent();
+  for (const parola of ["classe astratta", "virtuale pura", "= 0", "puntatore a"]) {
+    assert.ok(spiegazione.includes(parola), `le frasi per chi impara dicono ${parola}`);
+  }
+
+  await esegui([
+    {premi: ["4"], attendi: "Inserisci il lato : "},
+    {premi: ["5", "Enter", "4", "Enter"], attendi: "perimetro = 20"},
+  ], nellaPagina);
+  await attendiLaSpiegazione(scheda, "Rombo");
+  const misure = await scheda.evaluate(() => {
+    const dentro = (selettore) => {
+      const r = document.querySelector(selettore).getBoundingClientRect();
+      return r.width > 0 && r.top >= 0 && r.left >= 0 && r.bottom <= innerHeight && r.right <= innerWidth;
+    };
+    const piccoli = [];
+    for (const elemento of document.querySelectorAll("body *")) {
+      const testo = [...elemento.childNodes].some((nodo) => nodo.nodeType === 3 && nodo.textContent.trim());
+      const dimensione = parseFloat(getComputedStyle(elemento).fontSize);
+      if (testo && elemento.getClientRects().length > 0 && dimensione < 12) {
+        piccoli.push(`${elemento.tagName}.${elemento.className}: ${dimensione}px`);
+      }
+    }
+    // quante righe di codice ha posto ogni vista
+    const riga = parseFloat(getComputedStyle(document.querySelector("#codice .righe")).lineHeight);
+    const righe = [...document.querySelectorAll("#codice .vista:not([hidden]) .scorre")]
+      .map((vista) => Math.floor(vista.clientHeight / riga));
+    return {
+      scorre: document.documentElement.scrollHeight > innerHeight || document.documentElement.scrollWidth > innerWidth,
+      terminale: dentro("#terminale"), disegno: dentro("#disegno"), chiamate: dentro("#chiamate"),
+      codice: dentro("#codice"), frase: dentro("#codice .frase"), piccoli, colonne: window.forme.schermo.cols,
+      righe,
+    };
+  });
+  assert.deepEqual(misure, {scorre: false, terminale: true, disegno: true, chiamate: true, codice: true,
+    frase: true, piccoli: [], colonne: misure.colonne, righe: misure.righe}, JSON.stringify(misure));
+  assert.ok(misure.colonne >= 80, `il terminale ha ${misure.colonne} colonne`);
+  assert.ok(misure.righe.length === 2 && misure.righe.every((righe) => righe >= 12),
+    `righe di codice in vista: ${misure.righe}`);
+  console.log(`codice sul desktop: ${JSON.stringify(misure)}`);
+  await scheda.screenshot({path: path.join(cartellaUscita, "codice-desktop.png")});
+
+  const accessibile = await scheda.locator("main").ariaSnapshot();
+  assert.match(accessibile, /- navigation "Le chiamate, in ordine":\n\s+- heading[^\n]*\n\s+- list:\n\s+- listitem:/);
+  assert.match(accessibile, /- status:[\s\S]*chiamata virtuale arriva a[\s\S]*Rombo::stampa/);
+  assert.match(accessibile, /- region "Il file app\/forme.cpp":[\s\S]*- mark:/);
+
+  // la tastiera
+  const prima = (await nellaPagina.byte()).length;
+  const attivo = () => scheda.evaluate(() => document.activeElement.className ||
+    document.activeElement.tagName);
+  await scheda.keyboard.press("Shift+Tab");
+  await scheda.keyboard.press("Enter");
+  assert.match(await scheda.evaluate(() => document.activeElement.textContent), /Rombo::stampa/,
+    "Codice porta alla chiamata virtuale nell'elenco");
+  const calcolo = scheda.locator("#chiamate .voce", {hasText: "Rombo::calcolaArea"});
+  await calcolo.focus();
+  await scheda.keyboard.press("Enter");
+  assert.equal(await calcolo.getAttribute("aria-current"), "true");
+  assert.match(await attivo(), /voce/, "il fuoco resta sulla voce");
+  assert.equal(await scheda.locator("#codice .annuncio").textContent(),
+    "Rombo::calcolaArea: segnata la riga 39 di shapes/rombo.h: " +
+    "void calcolaArea() override { area = lato * altezza; }");
+  riquadro = await riquadroDelCodice(scheda);
+  assert.deepEqual(riquadro.viste[1].segnate, [sorgente("shapes/rombo.h").split("\n")[38]]);
+  await scheda.keyboard.press("Escape");
+  assert.equal(await attivo(), "xterm-helper-textarea", "Esc torna al terminale");
+  assert.equal((await nellaPagina.byte()).length, prima, "nulla è arrivato al programma");
+  await esegui([{premi: ["x"], attendi: menu}], nellaPagina);
+  assert.deepEqual(nellaPagina.errori, []);
+};
+
+// Sul telefono (360 × 640, tocco) il disegno e il codice sono a un tocco dai
+// pulsanti in alto, e il terminale tiene la tastiera.
+prove.codiceSulTelefono = async (browser) => {
+  const nellaPagina = await NellaPagina.apri(browser, telefono);
+  const {scheda} = nellaPagina;
+  await scheda.tap("#terminale");
+  await esegui([
+    {premi: ["5"], attendi: "raggio : "},
+    {premi: ["2", "Enter"], attendi: "circonferenza = 12.56"},
+  ], nellaPagina);
+  await attendiLaSpiegazione(scheda, "Cerchio");
+  // l'inizio della parte in alto sullo schermo (a meno di una frazione di pixel)
+  const inVista = (selettore) => scheda.evaluate((quale) => {
+    const r = document.querySelector(quale).getBoundingClientRect();
+    return r.top > -1 && r.top < innerHeight / 2;
+  }, selettore);
+  const campoDeiTasti = () => scheda.evaluate(() => document.activeElement.className);
+  for (const [pulsante, parte] of [["Codice", "#codice"], ["Disegno", "#disegno"]]) {
+    await scheda.getByRole("button", {name: pulsante, exact: true}).tap();
+    assert.ok(await inVista(parte), `${pulsante}: in vista con un tocco`);
+    assert.equal(await campoDeiTasti(), "xterm-helper-textarea", `${pulsante}: la tastiera resta al terminale`);
+  }
+  await scheda.getByRole("button", {name: "Codice", exact: true}).tap();
+  await scheda.screenshot({path: path.join(cartellaUscita, "codice-telefono.png")});
+  await scheda.getByRole("button", {name: "Terminale", exact: true}).tap();
+  assert.ok(await inVista("#terminale"));
+  assert.equal(await campoDeiTasti(), "xterm-helper-textarea");
+  assert.ok(await scheda.evaluate(() => document.documentElement.scrollWidth <= innerWidth),
+    "nulla scorre di lato");
+  await esegui([{premi: ["x"], attendi: menu}], nellaPagina);
+  assert.deepEqual(nellaPagina.errori, []);
 };
 
 const prova = prove[process.argv[2]];
