@@ -204,7 +204,15 @@ const codice = (() => {
     const riga = laVista.righe[(evidenziata ?? prima) - 1];
     const fine = riga.offsetTop - laVista.elemento.offsetTop + riga.offsetHeight;
     const margine = riga.offsetHeight;
-    righe.scrollTop = Math.max(0, inizio - margine, fine + margine - righe.clientHeight);
+    const altezza = righe.clientHeight;
+    let alto = inizio - margine;
+    if (fine > alto + altezza) {
+      alto = inizio;  // senza margine sopra, pur di vedere la prima riga
+    }
+    if (fine > alto + altezza) {
+      alto = fine + margine - altezza;
+    }
+    righe.scrollTop = Math.max(0, alto);
     if (file === mostratoAllInizio) {
       parti.spiegazione.hidden = false;
     } else if (contenitore === parti.forma) {
@@ -332,6 +340,9 @@ const codice = (() => {
   // La frase la annuncia il suo stato; scelta di nuovo dall'elenco, l'annuncio.
   function mostraChiamataVirtuale(annuncia) {
     const {schermata, chiamata, riga} = spiegata;
+    // le due viste al loro posto, prima di far scorrere ognuna fino alle sue righe
+    parti.schermata.hidden = false;
+    parti.spiegazione.hidden = true;
     mostraNelRiquadro(parti.schermata, schermata.file, schermata.prima, schermata.ultima, riga);
     segnaFunzione(chiamata);
     parti.annuncio.textContent = annuncia ? parti.frase.textContent : "";
