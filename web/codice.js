@@ -35,7 +35,7 @@ const codice = (() => {
   const chiamate = document.getElementById("chiamate");
   const struttura = `
       <p class="frase" role="status"></p>
-      <p class="annuncio" aria-live="polite"></p>
+      <p class="annuncio per-i-lettori" aria-live="polite"></p>
       <div class="viste">
         <div class="spiegazione">
           <p><code>Forma</code> è una <strong>classe astratta</strong>: dice che cosa sa fare ogni

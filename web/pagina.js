@@ -133,11 +133,11 @@ function collegaLoSchermo() {
   // Ricomincia).
   schermo.attachCustomKeyEventHandler((evento) =>
     !(evento.key === "Tab" && (evento.shiftKey || terminale === null)));
-  // Esc, fuori dal terminale e da «Come si usa», torna al terminale.
+  // Esc, fuori dal terminale, torna al terminale; con «Come si usa» aperto, lo
+  // chiude soltanto (il browser).
   document.addEventListener("keydown", (evento) => {
-    if (evento.key === "Escape" && !evento.defaultPrevented &&
-        !document.getElementById("terminale").contains(evento.target) &&
-        !elementi.aiuto.contains(evento.target)) {
+    if (evento.key === "Escape" && !elementi.aiuto.matches(":popover-open") &&
+        !document.getElementById("terminale").contains(evento.target)) {
       schermo.focus();
     }
   });

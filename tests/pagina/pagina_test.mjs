@@ -994,6 +994,11 @@ prove.tastiera = async (browser) => {
   await premi("Escape");
   await aiuto.waitFor({state: "hidden", timeout: limite});
   assert.equal(await nellaPagina.fuoco(), "Come si usa", "Esc chiude «Come si usa»");
+  await premi("Enter");
+  await aiuto.waitFor({state: "visible", timeout: limite});
+  await premi("Escape");
+  await aiuto.waitFor({state: "hidden", timeout: limite});
+  assert.equal(await nellaPagina.fuoco(), "Come si usa", "Esc chiude «Come si usa», e basta");
   await premi("Escape");
   assert.equal(await nellaPagina.fuoco(), "terminale");
   assert.equal(await nellaPagina.guida(), guide.pausa);
