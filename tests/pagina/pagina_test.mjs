@@ -1276,6 +1276,21 @@ async function riquadroDelCodice(scheda) {
   });
 }
 
+// I testi della pagina, visibili, sotto 12 px: "elemento.classe: px".
+function testiPiccoli(scheda) {
+  return scheda.evaluate(() => {
+    const piccoli = [];
+    for (const elemento of document.querySelectorAll("body *")) {
+      const testo = [...elemento.childNodes].some((nodo) => nodo.nodeType === 3 && nodo.textContent.trim());
+      const dimensione = parseFloat(getComputedStyle(elemento).fontSize);
+      if (testo && elemento.checkVisibility() && dimensione < 12) {
+        piccoli.push(`${elemento.tagName}.${elemento.className}: ${dimensione}px`);
+      }
+    }
+    return piccoli;
+  });
+}
+
 // Attende che il riquadro spieghi il risultato della classe data.
 async function attendiLaSpiegazione(scheda, classe) {
   await scheda.waitForFunction(
@@ -1416,14 +1431,6 @@ prove.codiceSulDesktop = async (browser) => {
       const r = document.querySelector(selettore).getBoundingClientRect();
       return r.width > 0 && r.top >= 0 && r.left >= 0 && r.bottom <= innerHeight && r.right <= innerWidth;
     };
-    const piccoli = [];
-    for (const elemento of document.querySelectorAll("body *")) {
-      const testo = [...elemento.childNodes].some((nodo) => nodo.nodeType === 3 && nodo.textContent.trim());
-      const dimensione = parseFloat(getComputedStyle(elemento).fontSize);
-      if (testo && elemento.getClientRects().length > 0 && dimensione < 12) {
-        piccoli.push(`${elemento.tagName}.${elemento.className}: ${dimensione}px`);
-      }
-    }
     // quante righe di codice ha posto ogni vista
     const riga = parseFloat(getComputedStyle(document.querySelector("#codice .righe")).lineHeight);
     const righe = [...document.querySelectorAll("#codice .vista:not([hidden]) .scorre")]
@@ -1431,15 +1438,22 @@ prove.codiceSulDesktop = async (browser) => {
     return {
       scorre: document.documentElement.scrollHeight > innerHeight || document.documentElement.scrollWidth > innerWidth,
       terminale: dentro("#terminale"), disegno: dentro("#disegno"), chiamate: dentro("#chiamate"),
-      codice: dentro("#codice"), frase: dentro("#codice .frase"), piccoli, colonne: window.forme.schermo.cols,
+      codice: dentro("#codice"), frase: dentro("#codice .frase"), colonne: window.forme.schermo.cols,
       righe,
     };
   });
+  misure.piccoli = await testiPiccoli(scheda);
   assert.deepEqual(misure, {scorre: false, terminale: true, disegno: true, chiamate: true, codice: true,
     frase: true, piccoli: [], colonne: misure.colonne, righe: misure.righe}, JSON.stringify(misure));
   assert.ok(misure.colonne >= 80, `il terminale ha ${misure.colonne} colonne`);
   assert.ok(misure.righe.length === 2 && misure.righe.every((righe) => righe >= 12),
     `righe di codice in vista: ${misure.righe}`);
+  await scheda.locator("#chiamate .apri").first().click();  // i controlli ripiegati, aperti
+  await scheda.getByRole("button", {name: "Come si usa"}).click();
+  await scheda.locator("#aiuto summary").click();  // la versione
+  assert.deepEqual(await testiPiccoli(scheda), [], "con tutto aperto, nessun testo sotto 12 px");
+  await scheda.keyboard.press("Escape");  // chiude «Come si usa»
+  await scheda.keyboard.press("Escape");  // di nuovo al terminale
   console.log(`codice sul desktop: ${JSON.stringify(misure)}`);
   await scheda.screenshot({path: path.join(cartellaUscita, "codice-desktop.png")});
 
@@ -1497,6 +1511,7 @@ prove.codiceSulTelefono = async (browser) => {
   }
   await scheda.getByRole("button", {name: "Codice", exact: true}).tap();
   await scheda.screenshot({path: path.join(cartellaUscita, "codice-telefono.png")});
+  assert.deepEqual(await testiPiccoli(scheda), [], "nessun testo sotto 12 px");
   await scheda.getByRole("button", {name: "Terminale", exact: true}).tap();
   assert.ok(await inVista("#terminale"));
   assert.equal(await campoDeiTasti(), "xterm-helper-textarea");
