@@ -367,6 +367,8 @@ const codice = (() => {
 
   // --- Una esecuzione del programma ---
 
+  let attuale = null;  // la Registrazione dell'esecuzione in corso
+
   // Le chiamate di un'esecuzione, come il programma le fa: un albero di nodi
   // {numero, figli}. I nomi vengono dopo, dalla tabella.
   class Registrazione {
@@ -393,7 +395,8 @@ const codice = (() => {
     // Il risultato, quando la schermata lo disegna: classe è il nome della classe
     // dell'oggetto come lo dà typeid (la lunghezza, poi il nome: "8Quadrato").
     // Le chiamate in corso e quelle già fatte dentro ognuna, com'erano ora, vanno
-    // al riquadro; nell'albero resta solo la strada fino alla chiamata in corso.
+    // al riquadro quando la pagina è libera, dopo che il terminale ha mostrato il
+    // risultato; nell'albero resta solo la strada fino alla chiamata in corso.
     risultato(classe) {
       const inCorso = this.pila.map((nodo) => ({numero: nodo.numero, figli: [...nodo.figli]}));
       let sopra = this.radice;
@@ -402,7 +405,12 @@ const codice = (() => {
         sopra = nodo;
       }
       sopra.figli = [];
-      prepara().then(() => mostraRisultato(inCorso, classe.replace(/^\d+/, "")));
+      const mostra = () => {
+        if (attuale === this) {  // non dopo che un'esecuzione nuova ha rimesso il riquadro
+          mostraRisultato(inCorso, classe.replace(/^\d+/, ""));
+        }
+      };
+      prepara().then(() => requestIdleCallback(mostra, {timeout: 1000}));
     }
   }
 
@@ -466,7 +474,8 @@ const codice = (() => {
       if (parti !== null) {
         mostraInizio();
       }
-      return new Registrazione();
+      attuale = new Registrazione();
+      return attuale;
     },
 
     // Il fuoco della tastiera nel riquadro: sulla voce segnata dell'elenco, o sul
