@@ -1448,6 +1448,7 @@ prove.codiceSulDesktop = async (browser) => {
   assert.ok(misure.colonne >= 80, `il terminale ha ${misure.colonne} colonne`);
   assert.ok(misure.righe.length === 2 && misure.righe.every((righe) => righe >= 12),
     `righe di codice in vista: ${misure.righe}`);
+  await scheda.screenshot({path: path.join(cartellaUscita, "codice-desktop.png")});
   await scheda.locator("#chiamate .apri").first().click();  // i controlli ripiegati, aperti
   await scheda.getByRole("button", {name: "Come si usa"}).click();
   await scheda.locator("#aiuto summary").click();  // la versione
@@ -1455,7 +1456,6 @@ prove.codiceSulDesktop = async (browser) => {
   await scheda.keyboard.press("Escape");  // chiude «Come si usa»
   await scheda.keyboard.press("Escape");  // di nuovo al terminale
   console.log(`codice sul desktop: ${JSON.stringify(misure)}`);
-  await scheda.screenshot({path: path.join(cartellaUscita, "codice-desktop.png")});
 
   const accessibile = await scheda.locator("main").ariaSnapshot();
   assert.match(accessibile, /- navigation "Le chiamate, in ordine":\n\s+- heading[^\n]*\n\s+- list:\n\s+- listitem:/);
