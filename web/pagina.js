@@ -8,8 +8,9 @@
 //
 // Il programma parte prima che lo schermo si apra: questo script viene prima di
 // xterm.js e di schermo.js, e main arriva al menu appena lo script è finito. Ciò
-// che scrive attende qui, e va allo schermo quando è aperto (DOMContentLoaded, dopo
-// tutti gli script); così il menu è nel primo testo che lo schermo mostra.
+// che scrive attende qui, e va allo schermo dopo tutti gli script
+// (DOMContentLoaded), prima che si apra: così il menu è nel primo disegno dello
+// schermo.
 //
 // La tastiera (descritta anche nella pagina, sotto «Come si usa»): nel terminale
 // ogni tasto va al programma, anche Tab, tranne Maiusc+Tab, che esce dal
@@ -32,7 +33,8 @@ const elementi = {
 let terminale = null;  // il Terminale dell'esecuzione in corso; null alla fine
 let ultimoTerminale = null;
 let indirizzoDisegno = null;
-// Ciò che il programma ha scritto prima che lo schermo fosse aperto; null dopo.
+// Ciò che il programma scrive mentre gli script della pagina si eseguono; null
+// dopo, quando lo schermo c'è (aperto o no: xterm.js lo tiene per quando si apre).
 let primaDelloSchermo = [];
 // Il programma ha appena mostrato un risultato: il tasto che attende ora è la pausa.
 let dopoUnRisultato = false;
@@ -99,8 +101,8 @@ function mostra(byte) {
   }
 }
 
-// Lo schermo aperto (schermo.js): i tasti, i pulsanti, ciò che il programma ha
-// già scritto; poi, quando la pagina è libera, il riquadro del codice.
+// Lo schermo aperto (schermo.js): i tasti e i pulsanti; poi, quando la pagina è
+// libera, il riquadro del codice.
 function collegaLoSchermo() {
   // Il testo che arriva senza un tasto che xterm.js traduce (la dettatura, la
   // tavolozza delle emoji o dei caratteri) è un evento input che xterm.js, con il
@@ -154,10 +156,6 @@ function collegaLoSchermo() {
     schermo.focus();
   });
 
-  for (const byte of primaDelloSchermo) {
-    schermo.write(byte);
-  }
-  primaDelloSchermo = null;
   // il riquadro del codice, dopo il menu, quando la pagina è libera
   schermo.write("", () => requestIdleCallback(codice.prepara, {timeout: 2000}));
 }
@@ -288,4 +286,11 @@ window.forme = {
 };
 
 avvia();
-document.addEventListener("DOMContentLoaded", collegaLoSchermo);
+// ciò che il programma ha scritto va allo schermo prima che si apra
+document.addEventListener("DOMContentLoaded", () => {
+  for (const byte of primaDelloSchermo) {
+    schermo.write(byte);
+  }
+  primaDelloSchermo = null;
+  schermoAperto.then(collegaLoSchermo);
+});

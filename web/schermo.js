@@ -1,6 +1,7 @@
 // Lo schermo della pagina: il terminale di xterm.js, con le sue impostazioni, che
 // si adatta alla larghezza del riquadro. La pagina vi collega il programma
-// (pagina.js); la misura della velocità (bench/pagina.mjs) lo apre da solo, vuoto.
+// (pagina.js) quando è aperto; la misura della velocità (bench/pagina.mjs) lo apre
+// da solo, vuoto.
 
 "use strict";
 
@@ -17,11 +18,21 @@ const schermo = new Terminal({
 });
 const adatta = new FitAddon.FitAddon();
 schermo.loadAddon(adatta);
-schermo.open(document.getElementById("terminale"));
-// il campo in cui xterm.js riceve i tasti, detto in italiano ai lettori di schermo
-schermo.textarea?.setAttribute("aria-label", "Tasti per il programma forme");
-adatta.fit();
-new ResizeObserver(adattaTenendoIlCursore).observe(document.getElementById("terminale"));
+
+// Lo schermo si apre dopo tutti gli script, quando ha letto ciò che gli è già
+// stato scritto: aprendosi lo disegna subito, così il primo disegno mostra già il
+// menu del programma, senza attendere un altro fotogramma.
+const schermoAperto = new Promise((risolvi) => {
+  document.addEventListener("DOMContentLoaded", () => schermo.write("", () => {
+    schermo.open(document.getElementById("terminale"));
+    // il campo in cui xterm.js riceve i tasti, detto in italiano ai lettori di schermo
+    schermo.textarea?.setAttribute("aria-label", "Tasti per il programma forme");
+    adatta.fit();
+    new ResizeObserver(adattaTenendoIlCursore).observe(document.getElementById("terminale"));
+    schermo.focus();
+    risolvi();
+  }));
+});
 
 // Quando lo schermo cambia larghezza, xterm.js manda di nuovo a capo anche la riga
 // del cursore, ma non vi sposta il cursore: lo si rimette nello stesso punto del
@@ -55,7 +66,6 @@ function adattaTenendoIlCursore() {
 // qualunque larghezza (reverse-wraparound, DECSET 45, come in xterm).
 const modiDelloSchermo = "\x1b[?45h";
 schermo.write(modiDelloSchermo);
-schermo.focus();
 
 // Lo schermo vuoto, con i suoi modi, per un'esecuzione nuova.
 function schermoNuovo() {

@@ -600,6 +600,27 @@ const prove = {
     assert.equal(await nellaPagina.schermo(), titoloEMenu, "la pausa: un tasto senza eco, poi il menu");
   },
 
+  // Il menu è nel primo disegno dello schermo: le righe del terminale, appena
+  // esistono, lo mostrano già, senza un fotogramma con il terminale vuoto.
+  async primoDisegno(browser) {
+    const contesto = await browser.newContext({offline: true});
+    const scheda = await contesto.newPage();
+    await scheda.addInitScript(() => {
+      new MutationObserver((mutazioni, osservatore) => {
+        const righe = document.querySelector(".xterm-rows");
+        if (righe !== null && righe.childElementCount > 0) {
+          window.primeRighe = righe.textContent;
+          osservatore.disconnect();
+        }
+      }).observe(document, {childList: true, subtree: true, characterData: true});
+    });
+    await scheda.goto(indirizzo);
+    await scheda.waitForFunction(() => window.primeRighe !== undefined, null, {timeout: limite});
+    const primeRighe = await scheda.evaluate(() => window.primeRighe);
+    assert.ok(primeRighe.includes(menu), `le prime righe dello schermo: ${JSON.stringify(primeRighe)}`);
+    await contesto.close();
+  },
+
   // La fine e un'esecuzione nuova, senza nulla della precedente; la versione.
   async ricomincia(browser) {
     const nellaPagina = await NellaPagina.apri(browser);
