@@ -92,7 +92,7 @@ function daiAlProgramma(dati) {
   }
 }
 
-// Ciò che il programma scrive, allo schermo se è aperto.
+// Ciò che il programma scrive: allo schermo, o qui finché gli script non sono finiti.
 function mostra(byte) {
   if (primaDelloSchermo === null) {
     schermo.write(byte);
