@@ -222,6 +222,7 @@ const codice = (() => {
 
   // Segna una funzione della tabella: nel riquadro della schermata se è di app/,
   // in quello della forma altrimenti; e lo dice a chi usa un lettore di schermo.
+  // Restituisce il riquadro delle righe segnate.
   function segnaFunzione(funzione) {
     const contenitore = funzione.file.startsWith("app/") ? parti.schermata : parti.forma;
     mostraNelRiquadro(contenitore, funzione.file, funzione.prima, funzione.ultima);
@@ -229,6 +230,16 @@ const codice = (() => {
     const righe = funzione.prima === funzione.ultima
       ? `segnata la riga ${funzione.prima}` : `segnate le righe da ${funzione.prima} a ${funzione.ultima}`;
     parti.annuncio.textContent = `${funzione.nome}: ${righe} di ${funzione.file}: ${prima}`;
+    return contenitore;
+  }
+
+  // Le righe segnate sullo schermo: dove il codice sta sotto l'elenco (il
+  // telefono, il tablet) la pagina scorre fin lì; sul desktop sono già in vista.
+  function portaInVista(contenitore) {
+    const {top, bottom} = contenitore.getBoundingClientRect();
+    if (top < 0 || bottom > innerHeight) {
+      contenitore.scrollIntoView({block: "nearest"});
+    }
   }
 
   // Lo stato iniziale: forma.h e le frasi per chi impara, nessuna chiamata.
@@ -300,8 +311,9 @@ const codice = (() => {
     pulsante.addEventListener("click", () => {
       if (pulsante === voceVirtuale) {
         mostraChiamataVirtuale(true);
+        portaInVista(parti.schermata);
       } else {
-        segnaFunzione(funzione);
+        portaInVista(segnaFunzione(funzione));
       }
       for (const altro of parti.elenco.querySelectorAll("[aria-current]")) {
         altro.removeAttribute("aria-current");

@@ -209,7 +209,7 @@ const sessioni = {
     {premi: ["x"], attendi: menu},
     {premi: ["e"], fine: 1},
   ],
-  // Su un telefono (36 colonne) il numero va a capo dopo 8 cifre: Backspace lo
+  // Su un telefono (35 colonne) il numero va a capo dopo 7 cifre: Backspace lo
   // cancella tutto, e la tabulazione ha la larghezza che le dà Linux, che conta
   // le colonne senza sapere dove lo schermo va a capo.
   cancellaOltreLaRiga: [
@@ -1059,8 +1059,8 @@ prove.tastiera = async (browser) => {
 // quando il riquadro del codice si riempie, né alla fine, né a un'esecuzione
 // nuova); sul desktop terminale, disegno, chiamate e codice stanno nella finestra
 // e la pagina non scorre; sul tablet e sul telefono il risultato, il disegno e la
-// riga della fine stanno nella prima schermata, e il codice segue. Le scritte del
-// disegno sono di almeno 12 px. Le immagini dello schermo vanno in schermate/.
+// riga della fine stanno nella prima schermata, e il codice segue. Lo schermo di
+// xterm.js sta nella sua cornice. Le scritte del disegno sono di almeno 12 px. Le immagini dello schermo vanno in schermate/.
 prove.disposizione = async (browser) => {
   const misure = {};
   for (const [nome, opzioni] of [["desktop", desktop], ["tablet", tablet], ["telefono", telefono]]) {
@@ -1092,6 +1092,12 @@ prove.disposizione = async (browser) => {
     const terminale = await riquadro("#terminale");
     const disegno = await riquadro("#disegno");
     const codice = await riquadro("#codice");
+    // lo schermo di xterm.js sta dentro la sua cornice, senza sporgere
+    const xterm = await riquadro("#terminale .xterm");
+    assert.ok(xterm.x >= terminale.x && xterm.y >= terminale.y &&
+      xterm.x + xterm.width <= terminale.x + terminale.width &&
+      xterm.y + xterm.height <= terminale.y + terminale.height,
+      `${nome}: il terminale nella sua cornice: ${JSON.stringify({xterm, terminale})}`);
     assert.ok(disegno.y >= terminale.y + terminale.height, `${nome}: il disegno sotto il terminale`);
     if (nome === "desktop") {
       assert.ok(codice.x >= terminale.x + terminale.width, `${nome}: il codice accanto`);
@@ -1533,6 +1539,14 @@ prove.codiceSulTelefono = async (browser) => {
   await scheda.getByRole("button", {name: "Codice", exact: true}).tap();
   await scheda.screenshot({path: path.join(cartellaUscita, "codice-telefono.png")});
   assert.deepEqual(await testiPiccoli(scheda), [], "nessun testo sotto 12 px");
+  // una voce dell'elenco, sotto il disegno, porta sullo schermo le sue righe segnate
+  await scheda.getByRole("button", {name: "Disegno", exact: true}).tap();
+  await scheda.locator("#chiamate .voce", {hasText: "Cerchio::calcolaArea"}).tap();
+  await scheda.waitForFunction(() => {
+    const segno = document.querySelector("#codice .vista:not([hidden]) mark.segnate");
+    const r = segno?.getBoundingClientRect();
+    return r !== undefined && r.top >= 0 && r.top < innerHeight - 20;
+  }, null, {timeout: limite, polling: 50});
   await scheda.getByRole("button", {name: "Terminale", exact: true}).tap();
   assert.ok(await inVista("#terminale"));
   assert.equal(await campoDeiTasti(), "xterm-helper-textarea");
