@@ -213,11 +213,6 @@ const codice = (() => {
       alto = fine + margine - altezza;
     }
     righe.scrollTop = Math.max(0, alto);
-    if (file === mostratoAllInizio) {
-      parti.spiegazione.hidden = false;
-    } else if (contenitore === parti.forma) {
-      parti.spiegazione.hidden = true;
-    }
   }
 
   // Segna una funzione della tabella: nel riquadro della schermata se è di app/,
@@ -225,6 +220,9 @@ const codice = (() => {
   // Restituisce il riquadro delle righe segnate.
   function segnaFunzione(funzione) {
     const contenitore = funzione.file.startsWith("app/") ? parti.schermata : parti.forma;
+    // le frasi per chi impara stanno solo con forma.h all'inizio: qui le viste
+    // hanno tutto il posto, prima di scorrere fino alle righe segnate
+    parti.spiegazione.hidden = true;
     mostraNelRiquadro(contenitore, funzione.file, funzione.prima, funzione.ultima);
     const prima = vista(funzione.file).testoDelleRighe(funzione.prima, funzione.prima)[0].trim();
     const righe = funzione.prima === funzione.ultima
@@ -234,11 +232,19 @@ const codice = (() => {
   }
 
   // Le righe segnate sullo schermo: dove il codice sta sotto l'elenco (il
-  // telefono, il tablet) la pagina scorre fin lì; sul desktop sono già in vista.
-  function portaInVista(contenitore) {
-    const {top, bottom} = contenitore.getBoundingClientRect();
-    if (top < 0 || bottom > innerHeight) {
-      contenitore.scrollIntoView({block: "nearest"});
+  // telefono, il tablet) la pagina scorre fin lì, dalla prima vista segnata
+  // all'ultima se ci stanno; sul desktop sono già in vista.
+  function portaInVista(prima, ultima = prima) {
+    const sopra = prima.getBoundingClientRect().top;
+    const sotto = ultima.getBoundingClientRect().bottom;
+    const testata = document.querySelector("header").getBoundingClientRect().bottom;
+    if (sopra >= testata && sotto <= innerHeight) {
+      return;
+    }
+    if (sotto - sopra <= innerHeight - testata) {
+      scrollBy({top: sotto - innerHeight});  // l'ultima in fondo allo schermo
+    } else {
+      scrollBy({top: sopra - testata});  // la prima sotto la testata
     }
   }
 
@@ -249,6 +255,7 @@ const codice = (() => {
     parti.elenco.replaceChildren();
     parti.senzaChiamate.hidden = false;
     parti.schermata.hidden = true;
+    parti.spiegazione.hidden = false;
     const righe = sorgenti[mostratoAllInizio].split("\n").length;
     mostraNelRiquadro(parti.forma, mostratoAllInizio, 1, righe - 1);
     vista(mostratoAllInizio).togliSegno();
@@ -311,7 +318,7 @@ const codice = (() => {
     pulsante.addEventListener("click", () => {
       if (pulsante === voceVirtuale) {
         mostraChiamataVirtuale(true);
-        portaInVista(parti.schermata);
+        portaInVista(parti.schermata, parti.forma);
       } else {
         portaInVista(segnaFunzione(funzione));
       }

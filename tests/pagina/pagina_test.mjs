@@ -1539,14 +1539,30 @@ prove.codiceSulTelefono = async (browser) => {
   await scheda.getByRole("button", {name: "Codice", exact: true}).tap();
   await scheda.screenshot({path: path.join(cartellaUscita, "codice-telefono.png")});
   assert.deepEqual(await testiPiccoli(scheda), [], "nessun testo sotto 12 px");
-  // una voce dell'elenco, sotto il disegno, porta sullo schermo le sue righe segnate
-  await scheda.getByRole("button", {name: "Disegno", exact: true}).tap();
-  await scheda.locator("#chiamate .voce", {hasText: "Cerchio::calcolaArea"}).tap();
-  await scheda.waitForFunction(() => {
-    const segno = document.querySelector("#codice .vista:not([hidden]) mark.segnate");
-    const r = segno?.getBoundingClientRect();
-    return r !== undefined && r.top >= 0 && r.top < innerHeight - 20;
-  }, null, {timeout: limite, polling: 50});
+  // una voce dell'elenco, sotto il disegno, porta sullo schermo le sue righe
+  // segnate: nelle viste che la voce segna, la riga evidenziata (forma->stampa();)
+  // o la prima segnata, visibile nella vista e sullo schermo, sotto la testata (la
+  // chiamata virtuale segna la schermata e la forma)
+  const segnateInVista = (viste) => scheda.waitForFunction((quali) => {
+    const testata = document.querySelector("header").getBoundingClientRect().bottom;
+    return quali.every((quale) => {
+      const segno = document.querySelector(`#codice ${quale}:not([hidden]) mark.segnate`);
+      if (segno === null) {
+        return false;
+      }
+      const scorre = segno.closest(".scorre").getBoundingClientRect();
+      const riga = (segno.querySelector(".evidenziata") ?? segno.firstElementChild)
+        .getBoundingClientRect();
+      return riga.top >= Math.max(scorre.top, testata) - 1 &&
+        riga.bottom <= Math.min(scorre.bottom, innerHeight) + 1;
+    });
+  }, viste, {timeout: limite, polling: 50});
+  for (const [voce, viste] of [["Cerchio::calcolaArea", [".vista-forma"]],
+    ["Forma::Forma", [".vista-forma"]], ["chiamata virtuale", [".vista-schermata", ".vista-forma"]]]) {
+    await scheda.getByRole("button", {name: "Disegno", exact: true}).tap();
+    await scheda.locator("#chiamate .voce", {hasText: voce}).first().tap();
+    await segnateInVista(viste);
+  }
   await scheda.getByRole("button", {name: "Terminale", exact: true}).tap();
   assert.ok(await inVista("#terminale"));
   assert.equal(await campoDeiTasti(), "xterm-helper-textarea");
