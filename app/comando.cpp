@@ -86,19 +86,11 @@ constexpr std::array formeDaComando = {
 
 // Un nome scritto in minuscolo o, come nel menu, con l'iniziale maiuscola (o tutto
 // maiuscolo): le lettere ASCII senza distinzione.
-bool stessoNome(std::string_view scritto, std::string_view nome) {
-    const auto minuscola = [](char lettera) {
-        return lettera >= 'A' && lettera <= 'Z' ? static_cast<char>(lettera - 'A' + 'a') : lettera;
-    };
-    return scritto.size() == nome.size() &&
-           std::equal(scritto.begin(), scritto.end(), nome.begin(),
-                      [&](char lettera, char delNome) { return minuscola(lettera) == delNome; });
-}
-
 const FormaDaComando* cerca(std::string_view nome) {
-    const auto* trovata =
-        std::find_if(formeDaComando.begin(), formeDaComando.end(),
-                     [&](const FormaDaComando& forma) { return stessoNome(nome, forma.nome); });
+    const auto* trovata = std::find_if(formeDaComando.begin(), formeDaComando.end(),
+                                       [&](const FormaDaComando& forma) {
+                                           return console::ugualiSenzaMaiuscole(nome, forma.nome);
+                                       });
     return trovata == formeDaComando.end() ? nullptr : trovata;
 }
 

@@ -37,8 +37,8 @@ Richiesta errore(std::string testo) {
     return {Richiesta::Cosa::errore, {}, std::move(testo)};
 }
 
-Richiesta nonDaSola(std::string_view opzione) {
-    return errore(std::string{opzione} + " va scritta da sola, senza altri argomenti" + vediAiuto);
+std::string nonDaSola(std::string_view opzione) {
+    return std::string{opzione} + " va scritta da sola, senza altri argomenti" + vediAiuto;
 }
 
 // Il primo argomento dopo le opzioni, che dovrebbe essere una forma e non lo è.
@@ -89,12 +89,10 @@ Opzioni leggiOpzioni(std::span<const std::string> argomenti) {
 std::string opzioneFraLeMisure(std::span<const std::string> misure) {
     for (const std::string& misura : misure) {
         if (daSola(misura)) {
-            return nonDaSola(misura).errore;
+            return nonDaSola(misura);
         }
         if (misura == svg || misura == fine) {
-            std::string testo = "l'opzione " + misura;
-            testo += " va scritta prima della forma";
-            return testo += vediAiuto;
+            return "l'opzione " + misura + " va scritta prima della forma" + vediAiuto;
         }
     }
     return {};
@@ -109,7 +107,7 @@ Richiesta richiesta(std::span<const std::string> argomenti) {
     }
     if (!opzioni.sola.empty()) {
         if (argomenti.size() > 1) {
-            return nonDaSola(opzioni.sola);
+            return errore(nonDaSola(opzioni.sola));
         }
         return {opzioni.sola == "--version" ? Richiesta::Cosa::versione : Richiesta::Cosa::aiuto,
                 {},

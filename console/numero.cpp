@@ -1,5 +1,6 @@
 #include "console/numero.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -65,14 +66,9 @@ bool infinitoONan(std::string_view testo) {
     if (!testo.empty() && (testo.front() == '+' || testo.front() == '-')) {
         testo.remove_prefix(1);
     }
-    std::string minuscolo;
-    for (const char carattere : testo.substr(0, 9)) {
-        minuscolo += (carattere >= 'A' && carattere <= 'Z')
-                         ? static_cast<char>(carattere - 'A' + 'a')
-                         : carattere;
-    }
-    return minuscolo == "inf" || minuscolo == "infinity" || minuscolo == "nan" ||
-           (minuscolo.starts_with("nan(") && testo.ends_with(')'));
+    return ugualiSenzaMaiuscole(testo, "inf") || ugualiSenzaMaiuscole(testo, "infinity") ||
+           ugualiSenzaMaiuscole(testo, "nan") ||
+           (ugualiSenzaMaiuscole(testo.substr(0, 4), "nan(") && testo.ends_with(')'));
 }
 
 // Un limite dell'intervallo come lo scrive il programma: sei cifre significative.
@@ -83,6 +79,15 @@ std::string limite(long double valore) {
 }
 
 }  // namespace
+
+bool ugualiSenzaMaiuscole(std::string_view uno, std::string_view altro) {
+    const auto minuscola = [](char lettera) {
+        return lettera >= 'A' && lettera <= 'Z' ? static_cast<char>(lettera - 'A' + 'a') : lettera;
+    };
+    return uno.size() == altro.size() &&
+           std::equal(uno.begin(), uno.end(), altro.begin(),
+                      [&](char una, char altra) { return minuscola(una) == minuscola(altra); });
+}
 
 Numero numeroLetto(std::string_view testo) {
     if (testo.size() > parolaMassima) {

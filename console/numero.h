@@ -28,6 +28,9 @@ struct Numero {
 // Il rifiuto dice quale di queste regole il testo non rispetta.
 Numero numeroLetto(std::string_view testo);
 
+// Due testi uguali a meno delle maiuscole delle lettere ASCII ("Inf" e "inf").
+bool ugualiSenzaMaiuscole(std::string_view uno, std::string_view altro);
+
 // Il valore di numeroLetto, senza il rifiuto.
 inline std::optional<long double> numeroDaTesto(std::string_view testo) {
     return numeroLetto(testo).valore;

@@ -226,12 +226,6 @@ struct Tondo {
     long double raggio;
 };
 
-struct Scritta {
-    Punto da;  // il segmento che misura
-    Punto a;
-    std::string_view testo;
-};
-
 struct Figure {
     std::vector<Tratto> tratti;
     std::vector<Tondo> tondi;
@@ -254,7 +248,7 @@ bool toccaFigure(const Riquadro& riquadro, const Figure& figure, const Trasforma
 // delle sue estremità, prima quella da cui parte, lungo il segmento; ogni volta un
 // passo più lontano, finché il riquadro non tocca le figure né le scritte già
 // messe. Un segmento ridotto a un punto ha la scritta sotto.
-std::optional<Riquadro> posto(const Scritta& scritta, const Figure& figure,
+std::optional<Riquadro> posto(const Svg::Misura& scritta, const Figure& figure,
                               const Trasformazione& immagine, const std::vector<Riquadro>& messe) {
     const Pixel da = immagine(scritta.da);
     const Pixel a = immagine(scritta.a);
@@ -295,11 +289,11 @@ std::optional<Riquadro> posto(const Scritta& scritta, const Figure& figure,
 
 // I riquadri delle scritte attorno alla forma portata nell'immagine, o nullopt se
 // una non trova posto.
-std::optional<std::vector<Riquadro>> scritteAttorno(const std::vector<Scritta>& scritte,
+std::optional<std::vector<Riquadro>> scritteAttorno(const std::vector<Svg::Misura>& scritte,
                                                     const Figure& figure,
                                                     const Trasformazione& immagine) {
     std::vector<Riquadro> messe;
-    for (const Scritta& scritta : scritte) {
+    for (const Svg::Misura& scritta : scritte) {
         const std::optional<Riquadro> riquadro = posto(scritta, figure, immagine, messe);
         if (!riquadro) {
             return std::nullopt;
@@ -359,7 +353,7 @@ long double scalaCheRiempie(const Ingombro& figure) {
 // quella che riempie l'area del disegno, con cui ogni scritta trova un posto e tutto
 // sta nello spazio libero fra il nome e i risultati; il centro della forma al centro
 // dell'area, quanto lo spazio lo permette.
-Disposizione disponi(const std::vector<Scritta>& scritte, const Figure& figure,
+Disposizione disponi(const std::vector<Svg::Misura>& scritte, const Figure& figure,
                      const Riquadro& libero) {
     const auto [minimo, massimo] = ingombro(figure);
     const Punto centroForma = {(minimo.x + massimo.x) / 2, (minimo.y + massimo.y) / 2};
@@ -479,10 +473,6 @@ std::string Svg::documento() const {
                 {figura.punti[lato], figura.punti[(lato + 1) % figura.punti.size()]});
         }
     }
-    std::vector<Scritta> scritte;
-    for (const Misura& misura : misure_) {
-        scritte.push_back({misura.da, misura.a, misura.testo});
-    }
     // le righe dei risultati in basso
     const double primaRiga = altezza - rigaRisultati * static_cast<double>(risultati_.size()) -
                              sottoIRisultati + rigaRisultati;
@@ -492,7 +482,7 @@ std::string Svg::documento() const {
     const Riquadro libero = {{larghezza / 2.0, (altoLibero + bassoLibero) / 2},
                              larghezza / 2.0 - aria,
                              (bassoLibero - altoLibero) / 2};
-    const Disposizione disposizione = disponi(scritte, figure, libero);
+    const Disposizione disposizione = disponi(misure_, figure, libero);
     const Trasformazione& immagine = disposizione.immagine;
 
     std::string misureDette;

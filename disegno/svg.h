@@ -42,6 +42,13 @@ public:
     // Il documento SVG di ciò che è stato disegnato.
     [[nodiscard]] std::string documento() const;
 
+    // Una scritta da mettere accanto al segmento che misura.
+    struct Misura {
+        Punto da;
+        Punto a;
+        std::string testo;
+    };
+
 private:
     enum class Tipo { poligono, cerchio, segmento, tratteggiato };
     struct Figura {
@@ -49,12 +56,6 @@ private:
         std::vector<Punto> punti;  // il cerchio: il centro
         long double raggio = 0;
     };
-    struct Misura {
-        Punto da;
-        Punto a;
-        std::string testo;
-    };
-
     std::string nome_;
     std::vector<Figura> figure_;
     std::vector<Misura> misure_;

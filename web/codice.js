@@ -187,9 +187,8 @@ const codice = (() => {
     return preparato;
   }
 
-  // Un riquadro di codice (la schermata o la forma): mostra un file, scorre da sé
-  // fino al tratto segnato, senza far scorrere la pagina.
-  function mostraNelRiquadro(contenitore, file, prima, ultima, evidenziata) {
+  // Un riquadro di codice (la schermata o la forma) che mostra un file.
+  function mostraFile(contenitore, file) {
     const laVista = vista(file);
     contenitore.hidden = false;
     contenitore.querySelector(".nome-file").textContent = file;
@@ -198,6 +197,13 @@ const codice = (() => {
     if (righe.firstChild !== laVista.elemento) {
       righe.replaceChildren(laVista.elemento);
     }
+    return {laVista, righe};
+  }
+
+  // Un file in un riquadro, che scorre da sé fino al tratto segnato, senza far
+  // scorrere la pagina.
+  function mostraNelRiquadro(contenitore, file, prima, ultima, evidenziata) {
+    const {laVista, righe} = mostraFile(contenitore, file);
     laVista.segna(prima, ultima, evidenziata);
     // la prima riga segnata in alto, se la riga evidenziata resta in vista
     const inizio = laVista.righe[prima - 1].offsetTop - laVista.elemento.offsetTop;
@@ -256,10 +262,9 @@ const codice = (() => {
     parti.senzaChiamate.hidden = false;
     parti.schermata.hidden = true;
     parti.spiegazione.hidden = false;
-    const righe = sorgenti[mostratoAllInizio].split("\n").length;
-    mostraNelRiquadro(parti.forma, mostratoAllInizio, 1, righe - 1);
-    vista(mostratoAllInizio).togliSegno();
-    parti.forma.querySelector(".scorre").scrollTop = 0;
+    const {laVista, righe} = mostraFile(parti.forma, mostratoAllInizio);
+    laVista.togliSegno();
+    righe.scrollTop = 0;
   }
 
   // --- L'elenco delle chiamate ---
@@ -371,11 +376,12 @@ const codice = (() => {
   // ("forma->stampa();"), il nome del puntatore e la sua classe (dal parametro).
   function rigaDellaChiamata(schermata) {
     const righe = vista(schermata.file).testoDelleRighe(schermata.prima, schermata.ultima);
-    const indice = righe.findIndex((riga) => new RegExp(`\\w+->${operazione}\\(`).test(riga));
+    const chiamata = new RegExp(`(\\w+)->${operazione}\\(`);
+    const indice = righe.findIndex((riga) => chiamata.test(riga));
     if (indice < 0) {
       return null;
     }
-    const puntatore = new RegExp(`(\\w+)->${operazione}\\(`).exec(righe[indice])[1];
+    const puntatore = chiamata.exec(righe[indice])[1];
     const tipo = new RegExp(`(\\w+)\\s*\\*\\s*${puntatore}\\b`).exec(righe.join("\n"))?.[1] ?? "Forma";
     return {riga: schermata.prima + indice, puntatore, tipo};
   }

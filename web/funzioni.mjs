@@ -169,7 +169,8 @@ export function funzioniDefinite(voci, righe, radice, mostrati, testi) {
       continue;
     }
     const percorso = attributo(voce, voci, "DW_AT_decl_file");
-    const file = path.relative(radice, path.resolve(percorso)).split(path.sep).join("/");
+    const assoluto = path.resolve(percorso);
+    const file = path.relative(radice, assoluto).split(path.sep).join("/");
     const linker = attributo(voce, voci, "DW_AT_linkage_name");
     if (!mostrati.includes(file) || linker === undefined) {
       continue;
@@ -185,7 +186,7 @@ export function funzioniDefinite(voci, righe, radice, mostrati, testi) {
       .map((campo) => campo.attributi.DW_AT_decl_line));
     let ultima = prima;
     for (const riga of righe) {
-      if (riga.indirizzo >= inizio && riga.indirizzo < fine && riga.file === path.resolve(percorso) &&
+      if (riga.indirizzo >= inizio && riga.indirizzo < fine && riga.file === assoluto &&
           !campi.has(riga.riga)) {
         ultima = Math.max(ultima, riga.riga);
       }

@@ -238,7 +238,7 @@ async function avvia() {
   const fine = new Promise((risolvi) => {
     concludi = risolvi;
   });
-  const uscita = (byte) => questo.uscita(byte & 0xff);
+  const uscita = (byte) => questo.uscita(byte);
   const registrazione = codice.nuovaEsecuzione();  // le chiamate, per il riquadro del codice
   const modulo = await creaForme({
     // un'istanza nuova del WebAssembly compilato una volta, subito
