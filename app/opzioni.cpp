@@ -92,7 +92,9 @@ std::string opzioneFraLeMisure(std::span<const std::string> misure) {
             return nonDaSola(misura);
         }
         if (misura == svg || misura == fine) {
-            return "l'opzione " + misura + " va scritta prima della forma" + vediAiuto;
+            std::string testo = "l'opzione " + misura;
+            testo += " va scritta prima della forma";
+            return testo += vediAiuto;
         }
     }
     return {};
