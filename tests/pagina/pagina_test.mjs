@@ -1318,10 +1318,11 @@ function testiPiccoli(scheda) {
   });
 }
 
-// Attende che il riquadro spieghi il risultato della classe data.
+// Attende che il riquadro spieghi il risultato della classe data (il riquadro si
+// prepara quando la pagina è libera: può non esserci ancora).
 async function attendiLaSpiegazione(scheda, classe) {
   await scheda.waitForFunction(
-    (nome) => document.querySelector("#codice .frase").textContent.includes(`${nome}::stampa`),
+    (nome) => document.querySelector("#codice .frase")?.textContent.includes(`${nome}::stampa`),
     classe, {timeout: limite, polling: 20});
 }
 
