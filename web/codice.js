@@ -201,8 +201,11 @@ const codice = (() => {
   }
 
   // Un file in un riquadro, che scorre da sé fino al tratto segnato, senza far
-  // scorrere la pagina.
+  // scorrere la pagina. Le frasi per chi impara stanno solo con forma.h
+  // all'inizio: con le righe segnate le viste hanno tutto il posto, prima di
+  // scorrere.
   function mostraNelRiquadro(contenitore, file, prima, ultima, evidenziata) {
+    parti.spiegazione.hidden = true;
     const {laVista, righe} = mostraFile(contenitore, file);
     laVista.segna(prima, ultima, evidenziata);
     // la prima riga segnata in alto, se la riga evidenziata resta in vista
@@ -226,9 +229,6 @@ const codice = (() => {
   // Restituisce il riquadro delle righe segnate.
   function segnaFunzione(funzione) {
     const contenitore = funzione.file.startsWith("app/") ? parti.schermata : parti.forma;
-    // le frasi per chi impara stanno solo con forma.h all'inizio: qui le viste
-    // hanno tutto il posto, prima di scorrere fino alle righe segnate
-    parti.spiegazione.hidden = true;
     mostraNelRiquadro(contenitore, funzione.file, funzione.prima, funzione.ultima);
     const prima = vista(funzione.file).testoDelleRighe(funzione.prima, funzione.prima)[0].trim();
     const righe = funzione.prima === funzione.ultima
@@ -364,9 +364,6 @@ const codice = (() => {
   // La frase la annuncia il suo stato; scelta di nuovo dall'elenco, l'annuncio.
   function mostraChiamataVirtuale(annuncia) {
     const {schermata, chiamata, riga} = spiegata;
-    // le due viste al loro posto, prima di far scorrere ognuna fino alle sue righe
-    parti.schermata.hidden = false;
-    parti.spiegazione.hidden = true;
     mostraNelRiquadro(parti.schermata, schermata.file, schermata.prima, schermata.ultima, riga);
     segnaFunzione(chiamata);
     parti.annuncio.textContent = annuncia ? parti.frase.textContent : "";
